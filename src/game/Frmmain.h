@@ -1,0 +1,89 @@
+// The main window: the one game state, every control of the table under its
+// own name, the message windows and the options dialog. The game's procedures
+// are free functions over it, grouped by subsystem.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/Dialogs.h"
+#include "game/GameEvents.h"
+#include "game/GameState.h"
+#include "options/Opcoes.h"
+#include "platform/Control.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "platform/Surface.h"
+
+namespace dv {
+
+// A seat's seven hand tiles, indexes 1..7 (0 unused).
+using TileRow = std::array<Control, 8>;
+
+// Resting places of the hand slots.
+inline constexpr int kJogTop = 7595;
+inline constexpr int kCom1Left = 10800;
+inline constexpr int kCom2Top = 565;
+inline constexpr int kCom3Left = 365;
+inline constexpr int kPitch = 555;
+
+class Frmmain {
+  public:
+    Frmmain(Platform& platform, Random& random, std::string programDir);
+    Frmmain(const Frmmain&) = delete;
+    Frmmain& operator=(const Frmmain&) = delete;
+
+    Platform& plat;
+    Random& rnd;
+    std::string programDir;
+    GameEvents* events;  // never null
+
+    GameState g;
+
+    // Outer size of the main window in twips (the drag limits read it).
+    double Width = 19080;
+    double Height = 13890;
+
+    Surface PicCenter;  // 12000 x 9000
+    TileRow Jog, Com1, Com2, Com3;
+    std::array<Control, 28> PedrasEm;
+    Control PicDir, PicEsq, Ld, Le, PicLimit;
+    Control PicPassa, PicPassou1, PicPassou2, PicPassou3;
+    Control LblMessM;
+    std::array<Control, 4> PicPonto;
+    Control LblJogN, LblJogP, LblCom1N, LblCom1P, LblCom2N, LblCom2P, LblCom3N, LblCom3P;
+    Control Image1, Image4, PicOpt, PicNovoJogo;
+    Control PicViradaE, PicViradaD, CurHand;
+
+    std::int16_t IndiceJog = 0, IndiceCom1 = 0, IndiceCom2 = 0, IndiceCom3 = 0;
+    std::int16_t TopPedra = 0;
+
+    Timer Timer1;  // keeps Ld and Le beside the line's ends
+    Timer Timer4;  // clears LblMessM
+
+    FrmBox1Model FrmBox1;
+    FrmFimModel FrmFim;
+    Opcoes opcoes;
+
+    // Seat tables.
+    TileRow& row(Seat s);
+    Control& nomeLabel(Seat s);
+    Control& pontosLabel(Seat s);
+    std::int16_t& indice(Seat s);
+    // Whether slot i of the seat still lies at its resting place in the hand.
+    bool naMao(Seat s, int i);
+
+    // The sound switch, read at the moment of a sound.
+    bool somLigado();
+    // Sets Fechando's companion: the main window goes away and the program ends.
+    void Unload();
+
+  private:
+    GameEvents noEvents_;
+};
+
+void ZeraVar(Frmmain& f);
+void MontaTextosMaos(Frmmain& f);
+
+}  // namespace dv

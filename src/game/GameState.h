@@ -1,0 +1,53 @@
+// The one record of game state: tiles, hands, the line of play, turn and
+// scores. Flags are true/false here; the saved forms of the texts are exact.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/Seat.h"
+
+namespace dv {
+
+// Slots 1..7; slot 0 is unused so that indexes read as in the rules.
+using Hand = std::array<std::string, 8>;
+
+struct GameState {
+    std::string Vez;
+    std::string Vencedor;
+    std::int16_t PontosJog = 0, PontosCom1 = 0, PontosCom2 = 0, PontosCom3 = 0;
+    std::string TipoBatida;
+    bool SaidaDuploSeis = false;
+    bool SaidaVencedor = false;
+    Hand MaoJog, MaoCom1, MaoCom2, MaoCom3;
+    std::string PedrasJog, PedrasCom1, PedrasCom2, PedrasCom3;
+    std::array<std::string, 29> Monte;    // 1..28
+    std::array<std::string, 29> TileSet;  // 1..28
+    std::string Linha, PedraAtual, Lado, PontaDireita, PontaEsquerda;
+    std::string LinhaAnterior;
+    std::string RumoDireito, RumoEsquerdo, CurvaDireita, CurvaEsquerda;
+    bool PrimeiraPedra = false;
+    bool JogadaInvalida = false;
+    bool JogoFechado = false;
+    std::int16_t SomaJog = 0, SomaCom1 = 0, SomaCom2 = 0, SomaCom3 = 0;
+    bool PodePegar = false;
+    std::int16_t CasaPegaJog = 0;
+    std::int16_t MaosServidas = 0;
+    std::int16_t UltimaPedraMesa = 0;
+    bool Fechando = false;
+    std::int16_t Velocidade = 0;
+    std::int16_t OrigemTop = 0, OrigemLeft = 0;
+    float ArrastoX = 0, ArrastoY = 0;
+
+    // Seat tables over the named fields.
+    Hand& mao(Seat s);
+    std::string& pedras(Seat s);
+    std::int16_t& pontos(Seat s);
+    std::int16_t& soma(Seat s);
+};
+
+// Reversed code: "25" -> "52".
+std::string reversed(const std::string& code);
+
+}  // namespace dv

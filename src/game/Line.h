@@ -1,0 +1,15 @@
+// Joining a played tile to the line of play.
+#pragma once
+
+#include <string>
+
+namespace dv {
+
+class Frmmain;
+
+// Joins tile at the end named by Lado, or refuses it (JogadaInvalida); then
+// runs the blocked-line test. handText and slotCode are used by that test.
+void AtualizaLinha(Frmmain& f, const std::string& tile, std::string& handText,
+                   const std::string& slotCode);
+
+}  // namespace dv

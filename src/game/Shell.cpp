@@ -1,0 +1,46 @@
+#include "game/Shell.h"
+
+namespace dv {
+
+void TocaSom(Frmmain& f, bool embaralha, bool joga, bool pega) {
+    if (!f.somLigado())
+        return;
+    f.rnd.reseedFromTimeOfDay();
+    int n = f.rnd.below(4) + 1;
+    if (embaralha) {
+        f.plat.playSound(f.programDir + "/embaralha.wav");
+    } else if (joga) {
+        f.plat.playSound(f.programDir + "/joga" + std::to_string(n) + ".wav");
+    } else if (pega) {
+        f.plat.playSound(f.programDir + "/pega" + std::to_string(n) + ".wav");
+    }
+}
+
+void TocaSomAbre(Frmmain& f) {
+    if (f.somLigado())
+        f.plat.playSound(f.programDir + "/abre.wav");
+}
+
+void CarregaFrmmain(Frmmain& f) {
+    CarregaOpcoes(f);
+    carregar(f);
+    MostraOpcoes(f);
+    for (Control& t : f.PedrasEm)
+        t.MousePointer = Cursor::Hand;
+}
+
+void Image1_Click(Frmmain& f) {
+    f.g.Fechando = true;
+    f.Unload();
+}
+
+void Image4_Click(Frmmain& f) {
+    f.plat.openDocument(f.programDir + "/ajudadomino.chm");
+}
+
+void PicOpt_Click(Frmmain& f) {
+    TocaSomAbre(f);
+    MostraOpcoes(f);
+}
+
+}  // namespace dv

@@ -1,0 +1,54 @@
+#include "game/Texts.h"
+
+namespace dv {
+
+int ContaOcorrencias(std::string_view text, std::string_view part) {
+    if (text.empty())
+        return -1;
+    if (part.empty())
+        return 0;
+    int n = 0;
+    for (std::size_t pos = text.find(part); pos != std::string_view::npos;
+         pos = text.find(part, pos + part.size())) {
+        ++n;
+    }
+    return n;
+}
+
+std::string trim(std::string_view s) {
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos)
+        return {};
+    std::size_t e = s.find_last_not_of(' ');
+    return std::string(s.substr(b, e - b + 1));
+}
+
+std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
+    if (from.empty())
+        return std::string(s);
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t pos = s.find(from); pos != std::string_view::npos; pos = s.find(from, start)) {
+        out.append(s.substr(start, pos - start));
+        out.append(to);
+        start = pos + from.size();
+    }
+    out.append(s.substr(start));
+    return out;
+}
+
+void MontaTextoMao(const Hand& slots, std::string& text) {
+    text.clear();
+    for (int i = 1; i <= 7; ++i) {
+        text += slots[i];
+        text += ' ';
+    }
+}
+
+int codeValue(std::string_view code) {
+    if (code.size() < 2)
+        return 0;
+    return (code[0] - '0') * 10 + (code[1] - '0');
+}
+
+}  // namespace dv

@@ -1,0 +1,28 @@
+// The text primitives every rule is written with: counting, trimming,
+// deleting a code from a hand text and building hand texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/GameState.h"
+
+namespace dv {
+
+// Occurrences of part in text, from the left, not overlapping. An empty text
+// gives -1 and an empty part 0.
+int ContaOcorrencias(std::string_view text, std::string_view part);
+
+// Blanks removed from both ends.
+std::string trim(std::string_view s);
+
+// Every occurrence of from replaced by to.
+std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
+
+// The seven codes of the slots, each followed by one blank.
+void MontaTextoMao(const Hand& slots, std::string& text);
+
+// Numeric value of a two-digit code: "06" -> 6, "60" -> 60.
+int codeValue(std::string_view code);
+
+}  // namespace dv

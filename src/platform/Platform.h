@@ -1,0 +1,83 @@
+// What the game needs from the machine: blocking waits, one round of event
+// processing, timers, wave playback, opening a document, and the close request.
+// Two implementations: HeadlessPlatform (virtual clock) and the Qt desktop one.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace dv {
+
+class Timer;
+
+// Thrown by Sleep and DoEvents once the program is closing, so that whatever
+// chain of turns is running unwinds to the entry point that started it.
+struct ProgramClosing {};
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Blocks for ms milliseconds without processing events.
+    virtual void Sleep(int ms) = 0;
+    // Processes pending events once: input, due timers, painting.
+    virtual void DoEvents() = 0;
+    // Milliseconds since the platform started.
+    virtual double now() const = 0;
+    // Asks for an immediate repaint of the windows.
+    virtual void refresh() {}
+
+    // Starts playing a wave file without waiting; ends the one playing.
+    virtual void playSound(const std::string& path) = 0;
+    // Opens a document with the desktop's viewer; never waits.
+    virtual void openDocument(const std::string& path) = 0;
+
+    virtual void timerChanged(Timer& t) = 0;
+    virtual void timerRemoved(Timer& t) = 0;
+
+    // The program is ending: from now on Sleep and DoEvents throw ProgramClosing.
+    void requestClose() {
+        closing_ = true;
+        onCloseRequested();
+    }
+    bool closing() const { return closing_; }
+
+  protected:
+    virtual void onCloseRequested() {}
+    void throwIfClosing() const {
+        if (closing_)
+            throw ProgramClosing{};
+    }
+
+  private:
+    bool closing_ = false;
+};
+
+// A window timer: calls its tick every interval while enabled.
+class Timer {
+  public:
+    Timer(Platform& p, int intervalMs, std::function<void()> tick)
+        : platform_(p), interval_(intervalMs), tick_(std::move(tick)) {}
+    ~Timer() { platform_.timerRemoved(*this); }
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) {
+        enabled_ = on;
+        platform_.timerChanged(*this);
+    }
+    int interval() const { return interval_; }
+    void tick() { tick_(); }
+
+    // Bookkeeping for the platform.
+    double dueAt = 0;
+
+  private:
+    Platform& platform_;
+    int interval_;
+    std::function<void()> tick_;
+    bool enabled_ = false;
+};
+
+}  // namespace dv

@@ -1,0 +1,8 @@
+#include "players/ClosingUp.h"
+
+namespace dv {
+
+void JuntaPedras(Frmmain&, Seat) {}
+void AjuntaPedra(Frmmain&, Seat, Control&, int) {}
+
+}  // namespace dv

@@ -1,0 +1,45 @@
+// A main window on the headless platform with a fixed seed, for engine tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/Frmmain.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/Random.h"
+
+namespace dv::test {
+
+// A fresh scratch folder per test, used as the program's directory.
+inline std::string scratchDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "x";
+    for (char& c : name) {
+        if (c == '/')
+            c = '_';
+    }
+    auto dir = std::filesystem::temp_directory_path() / "dorvanto-tests" / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+struct Table {
+    explicit Table(std::uint64_t seed = 1) : rnd(Random::fixed(seed)), f(plat, rnd, scratchDir()) {
+        f.g.Velocidade = 15;
+    }
+    HeadlessPlatform plat;
+    Random rnd;
+    Frmmain f;
+};
+
+// Sets the line and the hands directly: hands are seven codes each, "" for none.
+inline void setHand(Frmmain& f, Seat s, std::initializer_list<const char*> codes) {
+    int i = 1;
+    for (const char* c : codes)
+        f.g.mao(s)[i++] = c;
+}
+
+}  // namespace dv::test

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "game/Texts.h"
+
+using namespace dv;
+
+TEST(ContaOcorrencias, CountsWithoutOverlapAndMarksTheEmptyText) {
+    struct Case {
+        const char* text;
+        const char* part;
+        int count;
+    } cases[] = {
+        {"34 45 56", "5", 2}, {"34 45 56", "54", 0}, {"34 45 56", "45", 1}, {"", "5", -1},
+        {"", "", -1},         {"34", "", 0},         {"555", "55", 1},      {"06 13 ", "06", 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ContaOcorrencias(c.text, c.part), c.count) << c.text << " / " << c.part;
+    }
+}
+
+TEST(HandText, RemovingACodeKeepsItsBlank) {
+    std::string text = "13 25 00 ";
+    text = replaceAll(text, "25", "");
+    EXPECT_EQ(text, "13  00 ");
+    for (const char* c : {"13", "00"})
+        text = replaceAll(text, c, "");
+    EXPECT_EQ(trim(text), "");
+}
+
+TEST(HandText, MontaTextoMaoWritesSevenCodesEachWithABlank) {
+    Hand h = {"", "06", "13", "22", "25", "34", "44", "56"};
+    std::string text = "old";
+    MontaTextoMao(h, text);
+    EXPECT_EQ(text, "06 13 22 25 34 44 56 ");
+    EXPECT_EQ(text.size(), 21u);
+}
+
+TEST(CodeValue, ReadsTheCodeAsANumber) {
+    EXPECT_EQ(codeValue("06"), 6);
+    EXPECT_EQ(codeValue("60"), 60);
+    EXPECT_EQ(codeValue("55"), 55);
+}
