@@ -59,6 +59,12 @@ class Frmmain {
     std::int16_t IndiceJog = 0, IndiceCom1 = 0, IndiceCom2 = 0, IndiceCom3 = 0;
     std::int16_t TopPedra = 0;
 
+    // Input that arrives during a yield runs nested inside the running chain.
+    // These shut out the two nestings that would corrupt a hand: a second deal
+    // inside a running deal or turn, and a second play inside the human's play.
+    int Ocupado = 0;
+    bool JogadaEmCurso = false;
+
     Timer Timer1;  // keeps Ld and Le beside the line's ends
     Timer Timer4;  // clears LblMessM
 

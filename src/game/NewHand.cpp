@@ -1,15 +1,235 @@
 #include "game/NewHand.h"
 
+#include <cmath>
+
+#include "game/Busy.h"
+#include "game/Deal.h"
+#include "game/HandStart.h"
+#include "game/Shell.h"
+#include "game/Texts.h"
+
 namespace dv {
 
-void NovaMao(Frmmain&, bool) {}
-void ArrumaMaos(Frmmain&) {}
-void EscondeMaos(Frmmain&) {}
-void PoemPedras(Frmmain&) {}
-void ComPega(Frmmain&, Seat) {}
-void PegaPedras(Frmmain&, Seat, int, int, bool) {}
-void DeslizaPedra(Frmmain&, Control&, Control&) {}
-void PedrasEm_Click(Frmmain&, int) {}
-void PicNovoJogo_Click(Frmmain&) {}
+namespace {
+
+struct PegaSeat {
+    Seat seat;
+    Seat next;  // taken next when its slot 7 is still hidden
+    bool hasNext;
+    int lastWait;
+};
+
+constexpr PegaSeat kPega[] = {
+    {Seat::Com1, Seat::Com2, true, 10},
+    {Seat::Com2, Seat::Com3, true, 10},
+    {Seat::Com3, Seat::Com3, false, 1000},
+};
+
+const PegaSeat& pegaSeat(Seat s) {
+    return kPega[seatIndex(s) - 1];
+}
+
+void setTableCursor(Frmmain& f, Cursor c) {
+    for (Control& t : f.PedrasEm)
+        t.MousePointer = c;
+}
+
+}  // namespace
+
+void ArrumaMaos(Frmmain& f) {
+    for (int i = 1; i <= 7; ++i) {
+        const int k = kPitch * (i - 1);
+        f.Jog[i].move(4140 + k, kJogTop);
+        f.Com2[i].move(7440 - k, kCom2Top);
+        f.Com1[i].move(kCom1Left, 5940 - k);
+        f.Com3[i].move(kCom3Left, 2640 + k);
+        for (Seat s : kSeats)
+            f.row(s)[i].Visible = false;
+    }
+}
+
+void EscondeMaos(Frmmain& f) {
+    for (Seat s : kSeats) {
+        for (int i = 1; i <= 7; ++i)
+            f.row(s)[i].Visible = false;
+    }
+}
+
+void PoemPedras(Frmmain& f) {
+    for (int row = 0; row < 4; ++row) {
+        for (int i = row * 7; i < row * 7 + 7; ++i) {
+            f.PedrasEm[i].setPicture(f.PicViradaE.Picture);
+            f.PedrasEm[i].Visible = true;
+            f.plat.refresh();
+            f.plat.Sleep(30);
+        }
+        TocaSom(f, true, false, false);
+    }
+    f.g.PodePegar = false;
+}
+
+void NovaMao(Frmmain& f, bool novo) {
+    // A deal asked for while another deal or a turn is running is dropped:
+    // running it inside the yields of the first would mix two hands.
+    if (f.Ocupado > 0)
+        return;
+    Ocupado busy(f);
+    GameState& g = f.g;
+    // The previous hand's result windows go with it, so that their buttons
+    // cannot start another deal in the middle of this one.
+    f.FrmBox1.Visible = false;
+    f.FrmFim.Visible = false;
+
+    ZeraVar(f);
+    g.Vez.clear();
+    g.PodePegar = false;
+    EscondeMaos(f);
+    f.plat.DoEvents();
+    g.SaidaVencedor = true;
+    g.OrigemTop = 0;
+    g.OrigemLeft = 0;
+    ArrumaMaos(f);
+    f.plat.refresh();
+    PoemPedras(f);
+    f.plat.DoEvents();
+    g.RumoEsquerdo = "Oeste";
+    g.RumoDireito = "Leste";
+    g.PrimeiraPedra = true;
+    EmbaralhaPedras(f);
+    for (int i = 1; i <= 7; ++i) {
+        f.Jog[i].setPicture(faceE(codeValue(g.MaoJog[i])));
+        f.Com1[i].setPicture(f.PicViradaD.Picture);
+        f.Com3[i].setPicture(f.PicViradaD.Picture);
+        f.Com2[i].setPicture(f.PicViradaE.Picture);
+    }
+    MontaTextosMaos(f);
+    f.plat.DoEvents();
+    if (novo) {
+        g.PodePegar = true;
+        for (Seat s : kSeats) {
+            g.pontos(s) = 0;
+            f.pontosLabel(s).Caption = "0 pts";
+        }
+        g.Vencedor.clear();
+    }
+    f.events->deal();
+    for (Seat s : {Seat::Com1, Seat::Com2, Seat::Com3}) {
+        if (g.Vencedor == seatId(s)) {
+            g.PodePegar = false;
+            f.plat.Sleep(500);
+            ComPega(f, s);
+        }
+    }
+    g.PodePegar = g.Vencedor.substr(0, 3) != "Com";
+}
+
+void ComPega(Frmmain& f, Seat s) {
+    const PegaSeat& p = pegaSeat(s);
+    ++f.g.MaosServidas;
+    f.plat.DoEvents();
+    PegaPedras(f, s, 0, 0, false);
+    if (p.hasNext && !f.row(p.next)[7].Visible)
+        ComPega(f, p.next);
+    f.plat.Sleep(p.lastWait);
+    if (!p.hasNext)
+        f.PicNovoJogo.Enabled = true;
+}
+
+void PegaPedras(Frmmain& f, Seat s, int slot, int index, bool one) {
+    f.rnd.reseedFromTimeOfDay();
+    TileRow& slots = f.row(s);
+    if (one) {
+        f.plat.Sleep(5);
+        f.plat.DoEvents();
+        DeslizaPedra(f, slots[slot], f.PedrasEm[index]);
+        return;
+    }
+    for (int k = 1; k <= 7; ++k) {
+        f.plat.Sleep(5);
+        int c;
+        do {
+            f.plat.DoEvents();
+            c = f.rnd.below(28);
+        } while (!f.PedrasEm[c].Visible);
+        DeslizaPedra(f, slots[k], f.PedrasEm[c]);
+    }
+    f.events->take(s);
+    if (f.g.MaosServidas == 4)
+        IniciaMao(f);
+}
+
+void DeslizaPedra(Frmmain& f, Control& slot, Control& tile) {
+    const double tileLeft = tile.Left, tileTop = tile.Top;
+    const double slotLeft = slot.Left, slotTop = slot.Top;
+    f.PicCenter.toFront(tile);
+    const double n = f.g.Velocidade / 2.0;
+    const double dx = std::floor(tile.Left - slot.Left) / n;
+    const double dy = std::floor(tile.Top - slot.Top) / n;
+    for (int step = 1; step <= n; ++step) {
+        tile.move(tile.Left - dx, tile.Top - dy);
+        f.plat.Sleep(5);
+        f.plat.DoEvents();
+    }
+    tile.Visible = false;
+    slot.move(slotLeft, slotTop);
+    slot.Visible = true;
+    TocaSom(f, false, false, true);
+    tile.move(tileLeft, tileTop);
+    tile.Visible = false;
+    f.plat.DoEvents();
+    if (f.Com3[7].Visible)
+        f.g.PodePegar = true;
+}
+
+void PedrasEm_Click(Frmmain& f, int index) {
+    GameState& g = f.g;
+    Control& clicked = f.PedrasEm[index];
+    if (!clicked.Visible || clicked.MousePointer != Cursor::Hand)
+        return;
+    if (index == g.UltimaPedraMesa && index != 0)
+        return;
+    if (f.Com3[7].Visible)
+        g.PodePegar = true;
+    if (!g.PodePegar)
+        return;
+    Ocupado busy(f);
+
+    g.UltimaPedraMesa = static_cast<std::int16_t>(index);
+    setTableCursor(f, Cursor::Default);
+    if (f.Com1[7].Visible && f.Com2[7].Visible && f.Com3[7].Visible) {
+        clicked.Enabled = false;
+        ++g.MaosServidas;
+        g.UltimaPedraMesa = static_cast<std::int16_t>(index);
+        PegaPedras(f, Seat::Jog, 0, 0, false);
+        setTableCursor(f, Cursor::Hand);
+    } else if (!f.Jog[7].Visible) {
+        if (g.CasaPegaJog == 0)
+            g.CasaPegaJog = 1;
+        PegaPedras(f, Seat::Jog, g.CasaPegaJog, index, true);
+        ++g.CasaPegaJog;
+        g.UltimaPedraMesa = static_cast<std::int16_t>(index);
+        if (f.Jog[7].Visible) {
+            ++g.MaosServidas;
+            f.events->take(Seat::Jog);
+            f.plat.DoEvents();
+            ComPega(f, Seat::Com1);
+        }
+        setTableCursor(f, Cursor::Hand);
+    }
+}
+
+void PicNovoJogo_Click(Frmmain& f) {
+    for (const Control& t : f.PedrasEm) {
+        if (t.Visible)
+            return;
+    }
+    if (f.Ocupado > 0)
+        return;
+    f.PicNovoJogo.Enabled = false;
+    f.g.CasaPegaJog = 0;
+    for (Control& t : f.PedrasEm)
+        t.Enabled = true;
+    NovaMao(f, true);
+}
 
 }  // namespace dv

@@ -1,0 +1,199 @@
+#include "StandIn.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/HandStart.h"
+#include "game/NewHand.h"
+#include "game/Scoring.h"
+#include "game/Texts.h"
+#include "players/Human.h"
+
+namespace dv::sim {
+
+namespace {
+
+// Input reaches a control only while it is shown and enabled.
+bool live(const Control& c) {
+    return c.Visible && c.Enabled;
+}
+
+}  // namespace
+
+void StandIn::at(double delay, std::function<void()> input) {
+    last_ = std::max(last_, p_.now() + delay);
+    p_.schedule(p_.now() + delay, std::move(input));
+}
+
+bool StandIn::planNext() {
+    Frmmain& f = f_;
+    const double think = 100 + rnd_.next() * 500;
+    if (f.FrmFim.Visible) {
+        at(think, [&f] {
+            if (f.FrmFim.Visible)
+                CmdSim_Click(f);
+        });
+        return true;
+    }
+    if (f.FrmBox1.Visible) {
+        at(think, [&f] {
+            if (f.FrmBox1.Visible)
+                PicOK_Click(f);
+        });
+        return true;
+    }
+    if (live(f.PicPassa)) {
+        at(think, [&f] {
+            if (live(f.PicPassa))
+                PicPassa_Click(f);
+        });
+        return true;
+    }
+    return takeTile() || playTurn();
+}
+
+bool StandIn::takeTile() {
+    std::vector<int> shown;
+    for (int i = 0; i < 28; ++i) {
+        if (f_.PedrasEm[i].Visible)
+            shown.push_back(i);
+    }
+    if (shown.empty())
+        return false;
+    Frmmain& f = f_;
+    const int last = f.g.UltimaPedraMesa;
+    if (last != 0 && chance(0.1)) {
+        // A second click on the tile just taken reaches the handler, which ignores it.
+        at(50, [&f, last] { PedrasEm_Click(f, last); });
+    }
+    const int pick = shown[rnd_.below(static_cast<int>(shown.size()))];
+    const double delay = chance(0.15) ? 5 : 100 + rnd_.next() * 300;
+    at(delay, [&f, pick] {
+        if (live(f.PedrasEm[pick]))
+            PedrasEm_Click(f, pick);
+    });
+    if (chance(0.2)) {
+        // Another click while the first tile is still sliding: shut out by the pointer.
+        const int other = shown[rnd_.below(static_cast<int>(shown.size()))];
+        at(delay + 3, [&f, other] {
+            if (live(f.PedrasEm[other]))
+                PedrasEm_Click(f, other);
+        });
+    }
+    return true;
+}
+
+bool StandIn::mustOpenWithDoubleSix() const {
+    const GameState& g = f_.g;
+    return ContaOcorrencias(g.PedrasJog, "66") == 1 && g.PontosJog == 0 && g.PontosCom1 == 0 &&
+           g.PontosCom2 == 0 && g.PontosCom3 == 0;
+}
+
+bool StandIn::fits(const std::string& code) const {
+    if (mustOpenWithDoubleSix())
+        return code == "66";
+    const std::string linha = trim(f_.g.Linha);
+    if (linha.empty())
+        return true;
+    const char L = linha.front(), R = linha.back();
+    return code[0] == L || code[1] == L || code[0] == R || code[1] == R;
+}
+
+bool StandIn::playTurn() {
+    if (f_.g.Vez != "Jog")
+        return false;
+    std::vector<int> inHand, playable, misfits;
+    for (int i = 1; i <= 7; ++i) {
+        if (!f_.naMao(Seat::Jog, i) || !f_.Jog[i].Visible)
+            continue;
+        inHand.push_back(i);
+        (fits(f_.g.MaoJog[i]) ? playable : misfits).push_back(i);
+    }
+    if (playable.empty())
+        return false;
+    auto any = [&](const std::vector<int>& v) { return v[rnd_.below(static_cast<int>(v.size()))]; };
+    const double r = rnd_.next();
+    if (r < 0.1) {
+        flip(any(inHand));
+    } else if (r < 0.2 && inHand.size() > 1) {
+        rearrange(any(inHand));
+    } else if (r < 0.3 && !misfits.empty() && !trim(f_.g.Linha).empty()) {
+        const int slot = any(misfits);
+        drag(slot, f_.Ld.Left, std::min(f_.Ld.Top, 7200.0), 200);
+    } else {
+        play(any(playable));
+    }
+    return true;
+}
+
+void StandIn::drag(int slot, double left, double top, double delay) {
+    Frmmain& f = f_;
+    const float X = 210, Y = 420;
+    at(delay, [&f, slot, X, Y] {
+        if (live(f.Jog[slot]))
+            Jog_MouseDown(f, slot, 1, 0, X, Y);
+    });
+    at(delay + 40, [&f, slot, X, Y, left, top] {
+        const Control& t = f.Jog[slot];
+        if (!live(t))
+            return;
+        Jog_MouseMove(f, slot, 1, 0, static_cast<float>(X + left - t.Left),
+                      static_cast<float>(Y + top - t.Top));
+    });
+    at(delay + 80, [&f, slot, X, Y] {
+        if (live(f.Jog[slot]))
+            Jog_MouseUp(f, slot, 1, 0, X, Y);
+    });
+}
+
+void StandIn::flip(int slot) {
+    Frmmain& f = f_;
+    at(150, [&f, slot] {
+        if (live(f.Jog[slot]))
+            Jog_MouseDown(f, slot, 2, 0, 210, 420);
+    });
+    at(200, [&f, slot] {
+        if (live(f.Jog[slot]))
+            Jog_MouseUp(f, slot, 2, 0, 210, 420);
+    });
+}
+
+void StandIn::rearrange(int slot) {
+    std::vector<int> others;
+    for (int k = 1; k <= 7; ++k) {
+        if (k != slot && f_.naMao(Seat::Jog, k))
+            others.push_back(k);
+    }
+    const int k = others[rnd_.below(static_cast<int>(others.size()))];
+    const double offset = rnd_.next() * 500 - 250;
+    drag(slot, f_.Jog[k].Left + offset, kJogTop - 200 * rnd_.next(), 150);
+}
+
+void StandIn::play(int slot) {
+    const std::string linha = trim(f_.g.Linha);
+    const std::string& code = f_.g.MaoJog[slot];
+    bool right = true;
+    if (!linha.empty()) {
+        const bool fitsRight = code[0] == linha.back() || code[1] == linha.back();
+        const bool fitsLeft = code[0] == linha.front() || code[1] == linha.front();
+        right = fitsRight && (!fitsLeft || chance(0.5));
+    }
+    const Control& marker = right ? f_.Ld : f_.Le;
+    const double left = std::clamp(marker.Left, 0.0, f_.Width - 420);
+    drag(slot, left, std::clamp(marker.Top, 0.0, 7200.0), 150);
+    if (chance(0.2)) {
+        // A press on another tile while the played one is still sliding.
+        Frmmain& f = f_;
+        const int other = slot % 7 + 1;
+        at(150 + 80 + 20, [&f, other] {
+            if (live(f.Jog[other]))
+                Jog_MouseDown(f, other, 1, 0, 210, 420);
+        });
+        at(150 + 80 + 30, [&f, other] {
+            if (live(f.Jog[other]))
+                Jog_MouseUp(f, other, 1, 0, 210, 420);
+        });
+    }
+}
+
+}  // namespace dv::sim

@@ -1,0 +1,41 @@
+// Plays the human seat through the human's own input only: clicks on
+// face-down tiles, presses, drags and releases of hand tiles, the pass
+// button, OK and yes. Every choice comes from its seeded generator.
+#pragma once
+
+#include "game/Frmmain.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/Random.h"
+
+namespace dv::sim {
+
+class StandIn {
+  public:
+    StandIn(Frmmain& f, HeadlessPlatform& p, std::uint64_t seed)
+        : f_(f), p_(p), rnd_(Random::fixed(seed ^ 0x5DEECE66Dull)) {}
+
+    // Schedules the next thing a player would do now; false when there is
+    // nothing to do, which means the game is stuck.
+    bool planNext();
+    // Virtual time of the last input scheduled.
+    double lastInputAt() const { return last_; }
+
+  private:
+    bool chance(double p) { return rnd_.next() < p; }
+    void at(double delay, std::function<void()> input);
+    bool takeTile();
+    bool playTurn();
+    bool fits(const std::string& code) const;
+    bool mustOpenWithDoubleSix() const;
+    void drag(int slot, double left, double top, double delay);
+    void flip(int slot);
+    void rearrange(int slot);
+    void play(int slot);
+
+    Frmmain& f_;
+    HeadlessPlatform& p_;
+    Random rnd_;
+    double last_ = 0;
+};
+
+}  // namespace dv::sim

@@ -1,0 +1,34 @@
+// dorvanto-sim: plays hands headless and reports what happened.
+#include <fstream>
+#include <iostream>
+
+#include "SimArgs.h"
+#include "Simulator.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto args = dv::sim::parseArgs(argc, argv, error);
+    if (!args) {
+        std::cerr << "dorvanto-sim: " << error
+                  << " (usage: dorvanto-sim [--hands N] [--seed S] [--speed V] [--log FILE] "
+                     "[--check] [--close-at MS])\n";
+        return 2;
+    }
+    std::ofstream file;
+    std::ostream* log = nullptr;
+    if (args->log == "-") {
+        log = &std::cout;
+    } else if (!args->log.empty()) {
+        file.open(args->log);
+        if (!file) {
+            std::cerr << "dorvanto-sim: cannot write " << args->log << "\n";
+            return 2;
+        }
+        log = &file;
+    }
+    std::ostream& summary = log == &std::cout ? std::cerr : std::cout;
+    auto result = dv::sim::runSimulation(*args, log, summary);
+    if (!result.error.empty())
+        std::cerr << "dorvanto-sim: " << result.error << "\n";
+    return result.exitStatus;
+}
