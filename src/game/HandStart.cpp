@@ -1,12 +1,96 @@
+// The start of a hand: the redeal check, the opening seat and its first turn;
+// and the human's pass.
 #include "game/HandStart.h"
+
+#include <string>
+
+#include "game/MessageBoxes.h"
+#include "game/Scoring.h"
+#include "game/Texts.h"
+#include "players/Computer.h"
 
 namespace dv {
 
-bool TemBuchasDemais(const Hand&) {
+namespace {
+
+// The first seat dealt more than four doubles, announced and shown; nothing is scored.
+bool AnunciaNovaDistribuicao(Frmmain& f) {
+    for (Seat s : kSeats) {
+        if (!TemBuchasDemais(f.g.mao(s)))
+            continue;
+        f.FrmBox1.LblMess.Caption = f.nomeLabel(s).Caption +
+                                    " saiu com mais de 4 buchas, clique em ok para embaralhar "
+                                    "as peças.";
+        MostraPedras(f);
+        ExibeFrmBox1(f);
+        f.events->redeal(s, f.FrmBox1.LblMess.Caption);
+        return true;
+    }
     return false;
 }
-void IniciaMao(Frmmain&) {}
-void VerificaPassa(Frmmain&) {}
-void PicPassa_Click(Frmmain&) {}
+
+void EscolheQuemSai(Frmmain& f) {
+    GameState& g = f.g;
+    bool alguemPontuou = false;
+    for (Seat s : kSeats)
+        alguemPontuou = alguemPontuou || g.pontos(s) != 0;
+    if (alguemPontuou) {
+        g.Vez = g.Vencedor;
+        return;
+    }
+    g.SaidaDuploSeis = true;
+    for (Seat s : kSeats) {
+        if (ContaOcorrencias(g.pedras(s), "66") > 0) {
+            g.Vez = std::string(seatId(s));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+bool TemBuchasDemais(const Hand& hand) {
+    int buchas = 0;
+    for (int i = 1; i <= 7; ++i) {
+        if (hand[i].size() == 2 && hand[i][0] == hand[i][1])
+            ++buchas;
+    }
+    return buchas > 4;
+}
+
+void IniciaMao(Frmmain& f) {
+    if (AnunciaNovaDistribuicao(f))
+        return;
+    EscolheQuemSai(f);
+    f.events->start();
+    f.plat.DoEvents();
+    // Once one computer turn has run, the chain has reached the human and Vez says so.
+    for (Seat s : {Seat::Com3, Seat::Com2, Seat::Com1}) {
+        if (f.g.Vez == seatId(s)) {
+            f.plat.Sleep(500);
+            ComJoga(f, s);
+        }
+    }
+}
+
+void VerificaPassa(Frmmain& f) {
+    const std::string linha = trim(f.g.Linha);
+    // On an empty line every tile can be laid: a pass there would only send
+    // the computer seats round the empty line again.
+    if (linha.empty())
+        return;
+    const std::string R = linha.substr(linha.size() - 1), L = linha.substr(0, 1);
+    if (ContaOcorrencias(f.g.PedrasJog, R) == 0 && ContaOcorrencias(f.g.PedrasJog, L) == 0)
+        f.PicPassa.Visible = true;
+}
+
+void PicPassa_Click(Frmmain& f) {
+    f.PicPassa.Visible = false;
+    f.plat.DoEvents();
+    f.PicNovoJogo.Enabled = false;
+    f.g.Vez = "Com1";
+    f.events->pass(Seat::Jog);
+    ComJoga(f, Seat::Com1);
+}
 
 }  // namespace dv
