@@ -1,0 +1,50 @@
+// The desktop program: the splash, then the table with its windows.
+#include <QApplication>
+#include <QTimer>
+
+#include "game/Frmmain.h"
+#include "game/Shell.h"
+#include "platform/Random.h"
+#include "ui/DesktopPlatform.h"
+#include "ui/MessageView.h"
+#include "ui/SplashWindow.h"
+#include "ui/TableWindow.h"
+#if __has_include("ui/OpcoesWindow.h")
+#include "ui/OpcoesWindow.h"
+#define DV_HAS_OPTIONS_WINDOW 1
+#endif
+
+namespace {
+
+constexpr int kSplashMs = 3650;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dorvanto"));
+
+    // Destroyed in reverse: windows first, then the model, then the platform
+    // its timers belong to.
+    dv::DesktopPlatform plat;
+    dv::Random rnd = dv::Random::fromTimeOfDay();
+    dv::Frmmain f(plat, rnd, QCoreApplication::applicationDirPath().toStdString());
+    dv::TableWindow table(f, plat);
+    dv::MessageView box(f, plat, f.FrmBox1, &table);
+    dv::MessageView fim(f, plat, f.FrmFim, &table);
+    table.addWindow(&box);
+    table.addWindow(&fim);
+#ifdef DV_HAS_OPTIONS_WINDOW
+    dv::OpcoesWindow opcoes(f, plat, &table);
+    table.addWindow(&opcoes);
+#endif
+
+    dv::SplashWindow splash;
+    splash.show();
+    QTimer::singleShot(kSplashMs, [&] {
+        table.showOnScreen();
+        splash.hide();
+        plat.dispatch([&] { dv::CarregaFrmmain(f); });
+    });
+    return QApplication::exec();
+}

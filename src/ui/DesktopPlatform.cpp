@@ -1,0 +1,91 @@
+// Waits, event rounds, timers and the dispatch of Qt events into the game.
+#include "ui/DesktopPlatform.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <thread>
+
+#include "ui/HelpOpener.h"
+
+namespace dv {
+
+DesktopPlatform::DesktopPlatform() {
+    clock_.start();
+}
+
+void DesktopPlatform::Sleep(int ms) {
+    throwIfClosing();
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    throwIfClosing();
+}
+
+void DesktopPlatform::DoEvents() {
+    throwIfClosing();
+    sync();
+    QCoreApplication::processEvents();
+    throwIfClosing();
+}
+
+void DesktopPlatform::refresh() {
+    sync();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void DesktopPlatform::playSound(const std::string& path) {
+    sounds_.play(QString::fromStdString(path));
+}
+
+void DesktopPlatform::openDocument(const std::string& path) {
+    openHelp(QString::fromStdString(path));
+}
+
+void DesktopPlatform::timerChanged(Timer& t) {
+    auto& q = timers_[&t];
+    if (!q) {
+        q = std::make_unique<QTimer>();
+        Timer* timer = &t;
+        QObject::connect(q.get(), &QTimer::timeout,
+                         [this, timer] { dispatch([timer] { timer->tick(); }); });
+    }
+    q->setInterval(t.interval());
+    if (t.enabled() && !closing())
+        q->start();
+    else
+        q->stop();
+}
+
+void DesktopPlatform::timerRemoved(Timer& t) {
+    timers_.erase(&t);
+}
+
+void DesktopPlatform::dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const ProgramClosing&) {
+        // The running chain has unwound; the quit below ends the program.
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dorvanto: %s\n", e.what());
+        QCoreApplication::exit(1);
+        return;
+    }
+    if (closing())
+        QCoreApplication::quit();
+    else
+        sync();
+}
+
+void DesktopPlatform::onCloseRequested() {
+    for (auto& [timer, q] : timers_)
+        q->stop();
+    QCoreApplication::quit();
+}
+
+void DesktopPlatform::sync() {
+    if (onSync)
+        onSync();
+}
+
+}  // namespace dv

@@ -1,0 +1,91 @@
+// Buttons of the message windows and the move by the background.
+#include "ui/MessageView.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "game/Scoring.h"
+#include "ui/Artwork.h"
+
+namespace dv {
+
+MessageView::MessageView(Frmmain& f, DesktopPlatform& plat, MessageWindow& model, QWidget* owner)
+    : SurfaceView(plat, model.surface, owner), f_(f), model_(model) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(qRound(model.surface.Width / 15), qRound(model.surface.Height / 15));
+    setPlacement(1, {0, 0});
+}
+
+void MessageView::syncFromModel() {
+    if (model_.Visible && !isVisible()) {
+        if (!placed_ && parentWidget()) {
+            QRect owner = parentWidget()->geometry();
+            move(owner.center() - QPoint(width() / 2, height() / 2));
+            placed_ = true;
+        }
+        show();
+        raise();
+    } else if (!model_.Visible && isVisible()) {
+        hide();
+    }
+    if (isVisible())
+        update();
+}
+
+void MessageView::paintBackground(QPainter& p) {
+    art::drawMessageBackground(p, rect(), scale());
+}
+
+QColor MessageView::labelColour(const Control&) const {
+    return {60, 34, 12};
+}
+
+bool MessageView::takesMouse(const Control& c) const {
+    return !c.name.starts_with("Lbl");
+}
+
+void MessageView::route(Control& c, const MouseArgs& m) {
+    if (m.kind != MouseKind::Click)
+        return;
+    if (c.name == "PicOK")
+        PicOK_Click(f_);
+    else if (c.name == "CmdSim")
+        CmdSim_Click(f_);
+    else if (c.name == "CmdNao")
+        CmdNao_Click(f_);
+}
+
+void MessageView::pressOnBackground(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton)
+        return;
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    // Without a window manager that moves windows, follow the mouse ourselves.
+    dragging_ = true;
+    dragOffset_ = e->globalPosition() - QPointF(pos());
+}
+
+void MessageView::mouseMoveEvent(QMouseEvent* e) {
+    if (dragging_) {
+        move((e->globalPosition() - dragOffset_).toPoint());
+        return;
+    }
+    SurfaceView::mouseMoveEvent(e);
+}
+
+void MessageView::mouseReleaseEvent(QMouseEvent* e) {
+    if (dragging_) {
+        dragging_ = false;
+        return;
+    }
+    SurfaceView::mouseReleaseEvent(e);
+}
+
+void MessageView::closeEvent(QCloseEvent* e) {
+    // Only the game hides these windows.
+    e->ignore();
+}
+
+}  // namespace dv

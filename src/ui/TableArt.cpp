@@ -1,0 +1,184 @@
+// The table picture with its painted frame and buttons, the score boxes, push
+// buttons, the message-box background and the splash.
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include "ui/Artwork.h"
+
+namespace dv::art {
+
+namespace {
+
+const QColor kWood{98, 58, 30};
+const QColor kWoodLight{150, 96, 52};
+const QColor kGold{236, 204, 120};
+
+// Design pixels of the 800 x 600 table, scaled into r.
+QRectF at(const QRectF& r, double s, double x, double y, double w, double h) {
+    return {r.left() + x * s, r.top() + y * s, w * s, h * s};
+}
+
+QFont font(double pixels, bool bold = true) {
+    QFont f("DejaVu Sans");
+    f.setBold(bold);
+    f.setPixelSize(std::max(1, qRound(pixels)));
+    return f;
+}
+
+void drawRoundButton(QPainter& p, const QRectF& r, const QColor& colour) {
+    QRadialGradient g(r.center() - QPointF(r.width() * 0.2, r.height() * 0.2), r.width() * 0.7);
+    g.setColorAt(0, colour.lighter(150));
+    g.setColorAt(1, colour);
+    p.setBrush(g);
+    p.setPen(QPen(colour.darker(170), std::max(1.0, r.width() / 16)));
+    p.drawEllipse(r);
+}
+
+void drawClose(QPainter& p, const QRectF& r, double s) {
+    drawRoundButton(p, r, QColor(184, 40, 36));
+    double k = r.width() * 0.28;
+    QPointF c = r.center();
+    p.setPen(QPen(Qt::white, 2.2 * s, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(-k, -k), c + QPointF(k, k));
+    p.drawLine(c + QPointF(-k, k), c + QPointF(k, -k));
+}
+
+void drawHelp(QPainter& p, const QRectF& r, double s) {
+    drawRoundButton(p, r, QColor(40, 92, 172));
+    p.setPen(Qt::white);
+    p.setFont(font(13 * s));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+}
+
+void drawTab(QPainter& p, const QRectF& r, const QString& caption, double s) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(246, 226, 170));
+    g.setColorAt(1, QColor(204, 164, 96));
+    p.setBrush(g);
+    p.setPen(QPen(kWood.darker(130), 1.0 * s));
+    p.drawRoundedRect(r, 5 * s, 5 * s);
+    p.setPen(QColor(70, 36, 12));
+    p.setFont(font(11 * s));
+    p.drawText(r, Qt::AlignCenter, caption);
+}
+
+}  // namespace
+
+QFont labelFont(double s) {
+    return font(11 * s);
+}
+
+void drawTable(QPainter& p, const QRectF& r, double s) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient wood(r.topLeft(), r.bottomRight());
+    wood.setColorAt(0, kWoodLight);
+    wood.setColorAt(1, kWood);
+    p.setPen(Qt::NoPen);
+    p.setBrush(wood);
+    p.drawRoundedRect(r, 10 * s, 10 * s);
+
+    QRectF felt = at(r, s, 6, 33, 788, 533);
+    QRadialGradient cloth(felt.center(), felt.width() * 0.62);
+    cloth.setColorAt(0, kFelt.lighter(118));
+    cloth.setColorAt(1, kFelt.darker(112));
+    p.setBrush(cloth);
+    p.setPen(QPen(kGold, 1.5 * s));
+    p.drawRoundedRect(felt, 6 * s, 6 * s);
+
+    p.setPen(kGold);
+    QFont title("DejaVu Serif");
+    title.setBold(true);
+    title.setPixelSize(std::max(1, qRound(20 * s)));
+    p.setFont(title);
+    p.drawText(at(r, s, 16, 2, 300, 30), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Dorvanto"));
+
+    drawHelp(p, at(r, s, 739.5, 8.5, 19, 19), s);
+    drawClose(p, at(r, s, 767.5, 8.5, 19, 19), s);
+    drawTab(p, at(r, s, 553, 573, 90, 18), QStringLiteral("Opções"), s);
+    drawTab(p, at(r, s, 682, 573, 90, 18), QStringLiteral("Novo Jogo"), s);
+    p.restore();
+}
+
+void drawScoreBox(QPainter& p, const QRectF& r) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    double k = r.height() * 0.18;
+    p.setBrush(QColor(8, 48, 26, 210));
+    p.setPen(QPen(kGold, std::max(1.0, r.height() / 30)));
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), k, k);
+    p.restore();
+}
+
+void drawButton(QPainter& p, const QRectF& r, const QString& caption, double s) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(252, 236, 186));
+    g.setColorAt(1, QColor(214, 170, 84));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(112, 70, 24), 1.2 * s));
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6 * s, 6 * s);
+    p.setPen(QColor(60, 30, 8));
+    p.setFont(labelFont(s));
+    p.drawText(r, Qt::AlignCenter, caption);
+    p.restore();
+}
+
+void drawMessageBackground(QPainter& p, const QRectF& r, double s) {
+    p.save();
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(250, 246, 232));
+    g.setColorAt(1, QColor(226, 216, 188));
+    p.fillRect(r, g);
+    p.setPen(QPen(kWood, 3 * s));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(1.5 * s, 1.5 * s, -1.5 * s, -1.5 * s));
+    p.setPen(QPen(kGold, 1 * s));
+    p.drawRect(r.adjusted(4.5 * s, 4.5 * s, -4.5 * s, -4.5 * s));
+    p.restore();
+}
+
+void drawSplash(QPainter& p, const QRectF& r) {
+    double s = r.width() / 482;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient wood(r.topLeft(), r.bottomRight());
+    wood.setColorAt(0, kWoodLight);
+    wood.setColorAt(1, kWood);
+    p.fillRect(r, wood);
+    QRectF felt = r.adjusted(10 * s, 10 * s, -10 * s, -10 * s);
+    QRadialGradient cloth(felt.center(), felt.width() * 0.6);
+    cloth.setColorAt(0, kFelt.lighter(125));
+    cloth.setColorAt(1, kFelt.darker(115));
+    p.setBrush(cloth);
+    p.setPen(QPen(kGold, 2 * s));
+    p.drawRoundedRect(felt, 8 * s, 8 * s);
+
+    const int faces[] = {66, 35, 12, 40, 51};
+    for (int k = 0; k < 5; ++k) {
+        p.save();
+        p.translate(r.left() + (171 + 35 * k) * s, r.top() + 180 * s);
+        p.rotate(-24 + 12 * k);
+        drawFace(p, QRectF(-14 * s, -28 * s, 28 * s, 56 * s), faces[k], true);
+        p.restore();
+    }
+    QFont title("DejaVu Serif");
+    title.setBold(true);
+    title.setPixelSize(std::max(1, qRound(52 * s)));
+    p.setFont(title);
+    p.setPen(QColor(0, 0, 0, 90));
+    p.drawText(r.adjusted(0, 34 * s, 0, -140 * s).translated(3 * s, 3 * s),
+               Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Dorvanto"));
+    p.setPen(kGold);
+    p.drawText(r.adjusted(0, 34 * s, 0, -140 * s), Qt::AlignHCenter | Qt::AlignVCenter,
+               QStringLiteral("Dorvanto"));
+    p.setFont(font(13 * s, false));
+    p.setPen(QColor(240, 236, 220));
+    p.drawText(r.adjusted(0, 236 * s, 0, -20 * s), Qt::AlignHCenter | Qt::AlignTop,
+               QStringLiteral("Dominó para quatro jogadores"));
+    p.restore();
+}
+
+}  // namespace dv::art
