@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -94,13 +95,17 @@ struct Laid {
     std::string lado;
     std::string step;
     Rect at;
+    Image face;
 };
 
 // Deals by the table's seed and lets the seats, in turn order, lay tiles
 // picked at random among those that fit, each followed by its closing up.
 // Stops when the line is blocked, when nobody can play, or, unless
-// pastGoingOut, when a seat has gone out.
-inline std::vector<Laid> playRandomLine(Frmmain& f, Random& pick, bool pastGoingOut) {
+// pastGoingOut, when a seat has gone out. onLaid sees each tile on the line
+// before its row closes up.
+inline std::vector<Laid> playRandomLine(Frmmain& f, Random& pick, bool pastGoingOut,
+                                        const std::function<void(const Laid&)>& onLaid = {}) {
+    ZeraVar(f);
     newLine(f);
     EmbaralhaPedras(f);
     MontaTextosMaos(f);
@@ -142,7 +147,9 @@ inline std::vector<Laid> playRandomLine(Frmmain& f, Random& pick, bool pastGoing
         if (s != Seat::Jog)
             tile.setPicture(handFace(s, trim(f.g.PedraAtual)));
         const char* step = ColocaPedra(f, o.slot, f.row(s));
-        laid.push_back({s, &tile, o.lado, step, rectOf(tile)});
+        laid.push_back({s, &tile, o.lado, step, rectOf(tile), tile.Picture});
+        if (onLaid)
+            onLaid(laid.back());
         if (f.g.JogoFechado)
             break;
         f.indice(s) = static_cast<std::int16_t>(o.slot);
