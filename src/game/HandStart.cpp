@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/Busy.h"
 #include "game/MessageBoxes.h"
 #include "game/Scoring.h"
 #include "game/Texts.h"
@@ -85,6 +86,8 @@ void VerificaPassa(Frmmain& f) {
 }
 
 void PicPassa_Click(Frmmain& f) {
+    // The turns it starts yield while the new-game button is still enabled.
+    Ocupado busy(f);
     f.PicPassa.Visible = false;
     f.plat.DoEvents();
     f.PicNovoJogo.Enabled = false;

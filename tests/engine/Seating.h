@@ -1,0 +1,127 @@
+// Positions set up directly on the table: hands at their resting places, the
+// line with its tiles taken off the hands, and a recorder of game events.
+#pragma once
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Fixture.h"
+#include "game/Frmmain.h"
+#include "game/GameEvents.h"
+#include "game/Texts.h"
+
+namespace dv::test {
+
+inline void nameSeats(Frmmain& f) {
+    const char* names[4] = {"Ana", "Beto", "Caio", "Duda"};
+    for (Seat s : kSeats)
+        f.nomeLabel(s).Caption = names[seatIndex(s)];
+}
+
+inline void restingPlace(Frmmain& f, Seat s, int i) {
+    Control& c = f.row(s)[i];
+    const int k = kPitch * (i - 1);
+    switch (s) {
+        case Seat::Jog:
+            c.move(4140 + k, kJogTop);
+            break;
+        case Seat::Com1:
+            c.move(kCom1Left, 5940 - k);
+            break;
+        case Seat::Com2:
+            c.move(7440 - k, kCom2Top);
+            break;
+        case Seat::Com3:
+            c.move(kCom3Left, 2640 + k);
+            break;
+    }
+}
+
+// Seven codes per seat in turn order; every slot shown at its resting place.
+inline void seatHands(Frmmain& f, const std::array<std::array<const char*, 7>, 4>& hands) {
+    for (Seat s : kSeats) {
+        for (int i = 1; i <= 7; ++i) {
+            f.g.mao(s)[i] = hands[seatIndex(s)][i - 1];
+            const bool standing = s == Seat::Jog || s == Seat::Com2;
+            const int v = codeValue(f.g.mao(s)[i]);
+            f.row(s)[i].setPicture(
+                s == Seat::Jog ? faceE(v)
+                               : Image{standing ? ImageKind::BackE : ImageKind::BackD, 1, 0});
+            restingPlace(f, s, i);
+            f.row(s)[i].Visible = true;
+        }
+    }
+    MontaTextosMaos(f);
+}
+
+// The line as text; each of its tiles that a seat holds leaves that seat's
+// hand text and its picture lies on the table.
+inline void layLine(Frmmain& f, const std::string& line) {
+    f.g.Linha = line.find(' ') == std::string::npos && !line.empty() ? " " + line : line;
+    f.g.LinhaAnterior = line;
+    f.g.PrimeiraPedra = line.empty();
+    f.g.RumoDireito = "Leste";
+    f.g.RumoEsquerdo = "Oeste";
+    // Both arms end at a lying first tile in the middle of the table.
+    for (Control* marker : {&f.PicDir, &f.PicEsq})
+        marker->place(5580, 4290, 840, 420);
+    std::istringstream in(line);
+    for (std::string t; in >> t;) {
+        for (Seat s : kSeats) {
+            for (int i = 1; i <= 7; ++i) {
+                const std::string& code = f.g.mao(s)[i];
+                if (code == t || code == reversed(t)) {
+                    f.g.pedras(s) = replaceAll(f.g.pedras(s), code, "");
+                    f.row(s)[i].move(5580, 4290);
+                }
+            }
+        }
+    }
+}
+
+// The 28 tiles in four hands of seven, in set order: 00..06, 11..23, ...
+inline std::array<std::array<const char*, 7>, 4> setOrderHands() {
+    return {{{"00", "01", "02", "03", "04", "05", "06"},
+             {"11", "12", "13", "14", "15", "16", "22"},
+             {"23", "24", "25", "26", "33", "34", "35"},
+             {"36", "44", "45", "46", "55", "56", "66"}}};
+}
+
+struct Recorder : GameEvents {
+    std::vector<MoveEvent> moves;
+    std::vector<Seat> passes;
+    std::vector<std::string> log;  // kinds in order
+    std::vector<std::string> handEnds;
+    int starts = 0;
+
+    void redeal(Seat, const std::string& m) override { log.push_back("redeal " + m); }
+    void start() override {
+        ++starts;
+        log.push_back("start");
+    }
+    void move(const MoveEvent& e) override {
+        moves.push_back(e);
+        log.push_back("move " + std::string(seatId(e.seat)) + " " + e.code);
+    }
+    void pass(Seat s) override {
+        passes.push_back(s);
+        log.push_back("pass " + std::string(seatId(s)));
+    }
+    void blocked(const std::string& w, const std::string& m) override {
+        log.push_back("blocked " + w + " " + m);
+    }
+    void out(Seat s, const std::string&, int a, const std::string& m) override {
+        log.push_back("out " + std::string(seatId(s)) + " " + std::to_string(a) + " " + m);
+    }
+    void handEnd(const std::string& m) override {
+        handEnds.push_back(m);
+        log.push_back("handEnd");
+    }
+    void matchEnd(Seat s, const std::string& m) override {
+        log.push_back("matchEnd " + std::string(seatId(s)) + " " + m);
+    }
+};
+
+}  // namespace dv::test
