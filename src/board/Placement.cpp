@@ -76,6 +76,8 @@ struct RowStep {
     const char* curva;
 };
 
+// Arm, the arm that shares the first tile, Left for a double and for any other
+// tile, the edge test and the turn it arms.
 const RowStep kPoeLeste{kDireito, kEsquerdo, M.L + M.W, M.L + M.W, Edge::Right, "Sul"};
 const RowStep kPoeOeste{kEsquerdo, kDireito, M.L - 420, M.L - 840, Edge::Left, "Norte"};
 
@@ -121,6 +123,9 @@ struct ChainStep {
     bool fliesFaceUp;  // face before the slide, placing sound last
 };
 
+// Each row: arm, turns PedraAtual end for end; then Left, Top and face for a
+// double, after a standing marker, after a lying marker; then the edge test and
+// the turn it arms, or the corner's new heading.
 // clang-format off
 const ChainStep kPoeSul{kDireito, false,
     {M.L - 210, M.T + M.H, Face::D}, {M.L, M.T + M.H, Face::E}, {M.L + 210, M.T + M.H, Face::E},
