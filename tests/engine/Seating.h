@@ -2,6 +2,7 @@
 // line with its tiles taken off the hands, and a recorder of game events.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <string>
@@ -64,6 +65,7 @@ inline void layLine(Frmmain& f, const std::string& line) {
     f.g.PrimeiraPedra = line.empty();
     f.g.RumoDireito = "Leste";
     f.g.RumoEsquerdo = "Oeste";
+    f.g.Lado = "Direito";  // as the first tile's move leaves it
     // Both arms end at a lying first tile in the middle of the table.
     for (Control* marker : {&f.PicDir, &f.PicEsq})
         marker->place(5580, 4290, 840, 420);
@@ -89,7 +91,33 @@ inline std::array<std::array<const char*, 7>, 4> setOrderHands() {
              {"36", "44", "45", "46", "55", "56", "66"}}};
 }
 
+// Hands with seat s holding the given codes; the other tiles go to the other
+// seats in set order.
+inline std::array<std::array<const char*, 7>, 4> handsWith(Seat s,
+                                                           const std::array<const char*, 7>& held) {
+    static const char* kSet[28] = {"00", "01", "02", "03", "04", "05", "06", "11", "12", "13",
+                                   "14", "15", "16", "22", "23", "24", "25", "26", "33", "34",
+                                   "35", "36", "44", "45", "46", "55", "56", "66"};
+    std::array<std::array<const char*, 7>, 4> hands{};
+    hands[seatIndex(s)] = held;
+    int next = 0;
+    for (Seat o : kSeats) {
+        if (o == s)
+            continue;
+        for (int i = 0; i < 7; ++i) {
+            while (std::find_if(held.begin(), held.end(), [&](const char* c) {
+                       return std::string(c) == kSet[next];
+                   }) != held.end())
+                ++next;
+            hands[seatIndex(o)][i] = kSet[next++];
+        }
+    }
+    return hands;
+}
+
 struct Recorder : GameEvents {
+    const Platform* clock = nullptr;  // when set, moves and starts are timed
+    std::vector<double> moveTimes, startTimes;
     std::vector<MoveEvent> moves;
     std::vector<Seat> passes;
     std::vector<std::string> log;  // kinds in order
@@ -99,10 +127,14 @@ struct Recorder : GameEvents {
     void redeal(Seat, const std::string& m) override { log.push_back("redeal " + m); }
     void start() override {
         ++starts;
+        if (clock)
+            startTimes.push_back(clock->now());
         log.push_back("start");
     }
     void move(const MoveEvent& e) override {
         moves.push_back(e);
+        if (clock)
+            moveTimes.push_back(clock->now());
         log.push_back("move " + std::string(seatId(e.seat)) + " " + e.code);
     }
     void pass(Seat s) override {
