@@ -1,0 +1,54 @@
+// Secondary windows follow their models, and the dispatch stops a closing
+// program at its door.
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+
+namespace dv::test {
+namespace {
+
+TEST(WindowSync, MessageBoxFollowsItsModelAfterEachDispatch) {
+    UiTable t;
+    EXPECT_FALSE(t.box.isVisible());
+    t.plat.dispatch([&] { t.f.FrmBox1.Visible = true; });
+    EXPECT_TRUE(t.box.isVisible());
+    EXPECT_EQ(t.box.size(), QSize(287, 108));
+    EXPECT_TRUE(t.box.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(t.box.parentWidget(), &t.table);
+    t.plat.dispatch([&] { t.f.FrmBox1.Visible = false; });
+    EXPECT_FALSE(t.box.isVisible());
+}
+
+TEST(WindowSync, MessageBoxFollowsItsModelInsideARunningTurn) {
+    UiTable t;
+    t.plat.dispatch([&] {
+        t.f.FrmBox1.Visible = true;
+        t.plat.DoEvents();
+        EXPECT_TRUE(t.box.isVisible());
+    });
+}
+
+TEST(Dispatch, CloseDuringAChainUnwindsToTheDoorAndStopsTimers) {
+    UiTable t;
+    bool after = false;
+    t.plat.dispatch([&] {
+        t.f.Unload();
+        t.plat.Sleep(1);
+        after = true;
+    });
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(t.plat.closing());
+    EXPECT_THROW(t.plat.Sleep(1), ProgramClosing);
+}
+
+TEST(Dispatch, ClosedProgramTakesNoMoreInput) {
+    UiTable t;
+    t.f.Unload();
+    Control& tile = t.f.PedrasEm[2];
+    tile.Visible = true;
+    t.click(tile);
+    EXPECT_TRUE(t.table.routed.empty());
+}
+
+}  // namespace
+}  // namespace dv::test
