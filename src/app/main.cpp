@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "DataDir.h"
+#include "QuitAfter.h"
 #include "game/Frmmain.h"
 #include "game/Shell.h"
 #include "platform/Random.h"
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
     // its timers belong to.
     dv::DesktopPlatform plat;
     dv::Random rnd = dv::Random::fromTimeOfDay();
-    dv::Frmmain f(plat, rnd, QCoreApplication::applicationDirPath().toStdString());
+    dv::Frmmain f(plat, rnd, dv::dataDir(QCoreApplication::applicationDirPath().toStdString()));
     dv::TableWindow table(f, plat);
     dv::MessageView box(f, plat, f.FrmBox1, &table);
     dv::MessageView fim(f, plat, f.FrmFim, &table);
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     table.addWindow(&opcoes);
 #endif
 
+    dv::closeAfterDelayFromEnvironment(table);
     dv::SplashWindow splash;
     splash.show();
     QTimer::singleShot(kSplashMs, [&] {
