@@ -13,6 +13,15 @@ namespace dv {
 
 class Frmmain;
 
+// The speed handle stays strictly inside these when dragged and is clamped
+// to them after a click on the track.
+inline constexpr int kBarMinimo = 210;
+inline constexpr int kBarMaximo = 5205;
+// Arrow Left under back designs 1..4 (index 0 unused).
+inline constexpr std::array<int, 5> kSetaLeft = {0, 420, 1860, 3285, 4725};
+// Characters the user may type into a name box.
+inline constexpr int kNomeDigitado = 9;
+
 struct Opcoes {
     // 5580 x 4680 twips.
     bool Loaded = false;
@@ -33,11 +42,23 @@ struct Opcoes {
     bool Primer = false;  // survives unloading
 
     Opcoes();
+    // The surface holds pointers to the controls.
+    Opcoes(const Opcoes&) = delete;
+    Opcoes& operator=(const Opcoes&) = delete;
+
+    // Every control back at its design position, size, value and z-order.
+    void valoresDeProjeto();
+    // The back design button 1..4, for hit-testing and drawing.
+    Control& botaoDesign(int design);
+    // 1..4 for a back design button, 0 for any other control.
+    int designDe(const Control& c) const;
 };
 
 // Loads the dialog (hidden) if it is not loaded: design values, default names,
 // then the settings file.
 void CarregaOpcoes(Frmmain& f);
+// Closes the dialog; Primer, PedraVirada and Veloc keep their values.
+void DescarregaOpcoes(Frmmain& f);
 // Applies the dialog's values to the game and saves them.
 void carregar(Frmmain& f);
 void CalculaVeloc(Frmmain& f);
@@ -47,7 +68,7 @@ void TocaSomB(Frmmain& f);
 // Shows the dialog, not modal.
 void MostraOpcoes(Frmmain& f);
 
-// Handlers.
+// Handlers. Button 1 is the left button.
 void Opcoes_BackClick(Frmmain& f, int design);  // CmdB, CmdJ, CmdR, CmdF
 void PicBar_MouseDown(Frmmain& f, int Button, int Shift, float X, float Y);
 void PicBar_MouseMove(Frmmain& f, int Button, int Shift, float X, float Y);
