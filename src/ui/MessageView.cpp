@@ -31,7 +31,7 @@ void MessageView::syncFromModel() {
         hide();
     }
     if (isVisible())
-        update();
+        updateIfChanged();
 }
 
 void MessageView::paintBackground(QPainter& p) {

@@ -98,6 +98,38 @@ void SurfaceView::paintControl(QPainter& p, const Control& c) {
     }
 }
 
+namespace {
+
+void mix(std::size_t& h, std::size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+}
+
+// A digest of everything the painting reads from the model.
+std::size_t digest(const Surface& s) {
+    std::size_t h = 0;
+    for (const Control* c : s.zOrder()) {
+        mix(h, c->Visible);
+        if (!c->Visible)
+            continue;
+        for (double v : {c->Left, c->Top, c->Width, c->Height})
+            mix(h, std::hash<double>{}(v));
+        mix(h, static_cast<std::size_t>(c->Picture.kind) * 10007 + c->Picture.index * 101 +
+                   c->Picture.seat);
+        mix(h, std::hash<std::string>{}(c->Caption));
+    }
+    return h;
+}
+
+}  // namespace
+
+void SurfaceView::updateIfChanged() {
+    std::size_t now = digest(surface_);
+    if (now != drawn_) {
+        drawn_ = now;
+        update();
+    }
+}
+
 void SurfaceView::updateCursor() {
     QPointF t = toTwips(mapFromGlobal(QCursor::pos()).toPointF());
     const Control* c = captured_ ? captured_ : surface_.hitTest(t.x(), t.y());

@@ -34,6 +34,9 @@ class SurfaceView : public QWidget {
     QRectF toPixels(double left, double top, double width, double height) const;
     // Puts the pointer in line with the control under it.
     void updateCursor();
+    // Repaints when anything drawn has changed since the last call: idle
+    // timer ticks then cost no painting.
+    void updateIfChanged();
 
   protected:
     void setPlacement(double scale, QPointF origin);
@@ -62,6 +65,7 @@ class SurfaceView : public QWidget {
     QPointF origin_;
     Control* captured_ = nullptr;
     int capturedButton_ = 0;
+    std::size_t drawn_ = 0;
 };
 
 }  // namespace dv

@@ -65,7 +65,7 @@ void TableWindow::showOnScreen() {
 void TableWindow::sync() {
     for (SyncedWindow* w : windows_)
         w->syncFromModel();
-    update();
+    updateIfChanged();
     updateCursor();
 }
 
