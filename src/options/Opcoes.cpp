@@ -103,10 +103,13 @@ Control& Opcoes::botaoDesign(int design) {
     return *botoes[designValido(design) - 1];
 }
 
+const Control& Opcoes::botaoDesign(int design) const {
+    return const_cast<Opcoes*>(this)->botaoDesign(design);
+}
+
 int Opcoes::designDe(const Control& c) const {
-    std::array<const Control*, 4> botoes = {&CmdB, &CmdJ, &CmdR, &CmdF};
     for (int d = 1; d <= 4; ++d) {
-        if (botoes[d - 1] == &c)
+        if (&botaoDesign(d) == &c)
             return d;
     }
     return 0;

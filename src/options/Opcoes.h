@@ -50,6 +50,7 @@ struct Opcoes {
     void valoresDeProjeto();
     // The back design button 1..4, for hit-testing and drawing.
     Control& botaoDesign(int design);
+    const Control& botaoDesign(int design) const;
     // 1..4 for a back design button, 0 for any other control.
     int designDe(const Control& c) const;
 };
