@@ -25,9 +25,13 @@ constexpr int kSplashMs = 3650;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvanto"));
+    // The splash goes up before anything else is built.
+    dv::SplashWindow splash;
+    splash.show();
+    QApplication::processEvents();
 
     // Destroyed in reverse: windows first, then the model, then the platform
-    // its timers belong to.
+    // its timers belong to. The splash waits its time from here.
     dv::DesktopPlatform plat;
     dv::Random rnd = dv::Random::fromTimeOfDay();
     dv::Frmmain f(plat, rnd, dv::dataDir(QCoreApplication::applicationDirPath().toStdString()));
@@ -42,8 +46,6 @@ int main(int argc, char** argv) {
 #endif
 
     dv::closeAfterDelayFromEnvironment(table);
-    dv::SplashWindow splash;
-    splash.show();
     QTimer::singleShot(kSplashMs, [&] {
         table.showOnScreen();
         splash.hide();

@@ -3,6 +3,7 @@
 // beside the tests for a look.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <vector>
@@ -120,7 +121,7 @@ TEST(FaceArt, AtlasOfEveryPicture) {
         art::drawPlaque(p, QRectF(340 * s, y + 48 * s, 70 * s, 42 * s), d, 3);
     }
     p.end();
-    EXPECT_TRUE(atlas.save("face-atlas.png"));
+    EXPECT_TRUE(atlas.save(QCoreApplication::applicationDirPath() + "/face-atlas.png"));
 }
 
 }  // namespace
