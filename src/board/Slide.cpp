@@ -44,9 +44,12 @@ void VoltaPedra(Frmmain& f, int Index, TileRow& Pedras, bool Atras) {
     f.PicCenter.toFront(tile);
     if (Atras)
         f.PicCenter.toBack(tile);
-    passos(f, tile, f.g.OrigemLeft, f.g.OrigemTop);
-    tile.Top = f.g.OrigemTop;
-    tile.Left = f.g.OrigemLeft;
+    // Home is read once: a press on another tile during the flight rewrites
+    // OrigemTop/OrigemLeft, and the tile must still land where it came from.
+    const std::int16_t homeLeft = f.g.OrigemLeft, homeTop = f.g.OrigemTop;
+    passos(f, tile, homeLeft, homeTop);
+    tile.Top = homeTop;
+    tile.Left = homeLeft;
     TocaSom(f, false, false, true);
     habilitaJog(f, true);
 }

@@ -43,19 +43,29 @@ std::string tilesOnceEach(const std::vector<std::string>& line, Frmmain& f) {
 }
 
 std::string lineMatchesTable(const std::vector<std::string>& line, Frmmain& f) {
-    std::vector<std::string> onTable, inLine;
-    for (Seat s : kSeats) {
-        for (int i = 1; i <= 7; ++i) {
-            if (!f.naMao(s, i))
-                onTable.push_back(canonical(f.g.mao(s)[i]));
-        }
-    }
+    std::vector<std::string> inLine;
     for (const std::string& t : line)
         inLine.push_back(canonical(t));
-    std::sort(onTable.begin(), onTable.end());
     std::sort(inLine.begin(), inLine.end());
-    if (onTable != inLine)
-        return "the line reads '" + f.g.Linha + "' but other tiles lie on the table";
+    std::vector<std::string> onTable;
+    for (Seat s : kSeats) {
+        for (int i = 1; i <= 7; ++i) {
+            if (f.naMao(s, i))
+                continue;
+            const std::string code = canonical(f.g.mao(s)[i]);
+            onTable.push_back(code);
+            if (!std::binary_search(inLine.begin(), inLine.end(), code)) {
+                const Control& c = f.row(s)[i];
+                return std::string(seatId(s)) + " slot " + std::to_string(i) + " (" + code +
+                       ") lies at " + std::to_string(c.Left) + ", " + std::to_string(c.Top) +
+                       " but is not in the line '" + f.g.Linha + "'";
+            }
+        }
+    }
+    if (onTable.size() != inLine.size()) {
+        return "the line reads '" + f.g.Linha + "' but " + std::to_string(onTable.size()) +
+               " tiles lie on the table";
+    }
     return {};
 }
 

@@ -75,10 +75,11 @@ void NovaMao(Frmmain& f, bool novo) {
         return;
     Ocupado busy(f);
     GameState& g = f.g;
-    // The previous hand's result windows go with it, so that their buttons
+    // The previous hand's result windows and pass button go with it, so that their buttons
     // cannot start another deal in the middle of this one.
     f.FrmBox1.Visible = false;
     f.FrmFim.Visible = false;
+    f.PicPassa.Visible = false;
 
     ZeraVar(f);
     g.Vez.clear();

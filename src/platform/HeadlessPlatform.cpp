@@ -28,6 +28,10 @@ void HeadlessPlatform::fireDue() {
     while (!inputs_.empty() && inputs_.top().at <= now_ && !closing()) {
         auto run = inputs_.top().run;
         inputs_.pop();
+        struct Depth {
+            int& d;
+            ~Depth() { --d; }
+        } depth{++inputDepth_};
         run();
     }
 }

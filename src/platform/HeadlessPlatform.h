@@ -42,6 +42,9 @@ class HeadlessPlatform : public Platform {
 
     std::vector<Sound> sounds;
     std::vector<std::string> documents;
+    // How many scripted inputs are running now, one inside another's yields.
+    int inputDepth() const { return inputDepth_; }
+
     bool recordSounds = true;
     long long soundCount = 0;
     long long yields = 0;
@@ -56,6 +59,7 @@ class HeadlessPlatform : public Platform {
     void fireDue();
 
     double now_ = 0;
+    int inputDepth_ = 0;
     long long seq_ = 0;
     std::priority_queue<Input, std::vector<Input>, std::greater<>> inputs_;
     std::vector<Timer*> timers_;

@@ -125,6 +125,8 @@ void Jog_MouseMove(Frmmain& f, int Index, int Button, int, float X, float Y) {
 void Jog_MouseUp(Frmmain& f, int Index, int Button, int, float, float) {
     if (!podeMexer(f, Index) || f.g.Vez != "Jog" || Button != 1 || f.TopPedra != kJogTop)
         return;
+    // The tile's flight home yields; no deal may start under it.
+    Ocupado busy(f);
     const Control& tile = f.Jog[Index];
     if (tile.Top > 7200) {
         rearrange(f, Index);

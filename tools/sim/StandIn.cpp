@@ -128,10 +128,13 @@ bool StandIn::playTurn() {
 
 void StandIn::drag(int slot, double left, double top, double delay) {
     Frmmain& f = f_;
+    bool& holding = holding_;
     const float X = 210, Y = 420;
-    at(delay, [&f, slot, X, Y] {
-        if (live(f.Jog[slot]))
-            Jog_MouseDown(f, slot, 1, 0, X, Y);
+    at(delay, [&f, &holding, slot, X, Y] {
+        if (!live(f.Jog[slot]))
+            return;
+        holding = true;
+        Jog_MouseDown(f, slot, 1, 0, X, Y);
     });
     at(delay + 40, [&f, slot, X, Y, left, top] {
         const Control& t = f.Jog[slot];
@@ -140,7 +143,8 @@ void StandIn::drag(int slot, double left, double top, double delay) {
         Jog_MouseMove(f, slot, 1, 0, static_cast<float>(X + left - t.Left),
                       static_cast<float>(Y + top - t.Top));
     });
-    at(delay + 80, [&f, slot, X, Y] {
+    at(delay + 80, [&f, &holding, slot, X, Y] {
+        holding = false;
         if (live(f.Jog[slot]))
             Jog_MouseUp(f, slot, 1, 0, X, Y);
     });

@@ -19,6 +19,8 @@ class StandIn {
     bool planNext();
     // Virtual time of the last input scheduled.
     double lastInputAt() const { return last_; }
+    // Between its press and its release the stand-in holds the one mouse.
+    bool holding() const { return holding_; }
 
   private:
     bool chance(double p) { return rnd_.next() < p; }
@@ -36,6 +38,7 @@ class StandIn {
     HeadlessPlatform& p_;
     Random rnd_;
     double last_ = 0;
+    bool holding_ = false;
 };
 
 }  // namespace dv::sim
