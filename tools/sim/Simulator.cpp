@@ -1,5 +1,7 @@
 #include "Simulator.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <iomanip>
 
@@ -39,6 +41,9 @@ void printSummary(std::ostream& out, const Stats& s, double seconds, double virt
         out << "virtual time per hand: " << std::fixed << std::setprecision(1)
             << virtualMs / 1000.0 / s.hands << " s\n";
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    out << "peak memory: " << usage.ru_maxrss << " kB\n";
     const double rate = seconds > 0 ? s.hands / seconds : 0;
     out << "speed: " << static_cast<long>(rate) << " hands/s\n";
 }
