@@ -2,7 +2,9 @@
 
 #include "Seating.h"
 #include "game/HandStart.h"
+#include "game/NewHand.h"
 #include "game/Scoring.h"
+#include "players/Computer.h"
 #include "players/Human.h"
 
 using namespace dv;
@@ -228,6 +230,38 @@ TEST_F(HandStart, HumanPassHandsTheTurnToCom1AndShutsTheHandOut) {
     EXPECT_EQ(rec.moves[0].seat, Seat::Com1);
     EXPECT_EQ(f.g.Vez, "Jog");
     EXPECT_TRUE(f.PicNovoJogo.Enabled);
+}
+
+// The button appears inside Com3's pass, before Com3's turn is over: a click
+// then must not start Com1's turn nested inside Com3's.
+TEST_F(HandStart, PassClickBeforeCom3HasHandedOverIsIgnored) {
+    auto hands = test::setOrderHands();
+    std::swap(hands[0], hands[1]);  // Com1 holds 00..06, the human none
+    test::seatHands(f, hands);
+    test::layLine(f, "00");
+    std::vector<std::string> vez;
+    t.plat.after(200, [&] {
+        vez.push_back(f.g.Vez);
+        PicPassa_Click(f);
+    });
+    f.g.Vez = "Com3";
+    ComJoga(f, Seat::Com3);
+    ASSERT_EQ(vez, std::vector<std::string>{"Com3"});
+    EXPECT_EQ(rec.log, std::vector<std::string>{"pass Com3"});
+    EXPECT_TRUE(f.PicPassa.Visible);
+    EXPECT_EQ(f.g.Vez, "Jog");
+}
+
+TEST_F(HandStart, PassButtonLeftByANewGameDoesNothing) {
+    for (Control& c : f.PedrasEm)
+        c.MousePointer = Cursor::Hand;
+    f.PicPassa.Visible = true;
+    f.g.Vez = "Jog";
+    PicNovoJogo_Click(f);
+    ASSERT_TRUE(f.PedrasEm[0].Visible);
+    PicPassa_Click(f);
+    EXPECT_TRUE(rec.passes.empty());
+    EXPECT_EQ(f.g.Vez, "");
 }
 
 }  // namespace
