@@ -86,10 +86,11 @@ void VerificaPassa(Frmmain& f) {
 }
 
 void PicPassa_Click(Frmmain& f) {
-    // The turns it starts yield while the new-game button is still enabled.
-    // Only on the human's own turn, and not while a dropped tile still flies home.
+    // Only on the human's own turn (Com3's pass shows the button before Com3's
+    // turn is over), and not while a dropped tile still flies home.
     if (f.g.Vez != "Jog" || f.Ocupado > 0)
         return;
+    // The turns it starts yield while the new-game button is still enabled.
     Ocupado busy(f);
     f.PicPassa.Visible = false;
     f.plat.DoEvents();
