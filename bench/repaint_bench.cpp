@@ -1,0 +1,62 @@
+// A full repaint of the table window in the middle of a hand, at scale 1
+// (800 x 600) and scale 2 (1600 x 1200), into an image.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "MidHand.h"
+#include "ui/Artwork.h"
+#include "ui/DesktopPlatform.h"
+#include "ui/TableWindow.h"
+
+namespace {
+
+constexpr int kDesignWidth = 800;
+constexpr int kDesignHeight = 600;
+
+// Fourteen tiles on the line: the arms have turned their first corners.
+struct Scene {
+    explicit Scene(int scale) : table(hand.f, plat) {
+        table.resize(kDesignWidth * scale, kDesignHeight * scale);
+        table.show();
+        QCoreApplication::processEvents();
+    }
+    dv::bench::MidHand hand{7, 14};
+    dv::DesktopPlatform plat;
+    dv::TableWindow table;
+};
+
+// The tile pictures and the table artwork are cached after the first paint;
+// this is the repaint of every frame of a slide.
+void BM_TableRepaint(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    Scene s(scale);
+    QImage image(s.table.size(), QImage::Format_ARGB32_Premultiplied);
+    s.table.render(&image);
+    if (s.table.scale() != scale) {
+        state.SkipWithError("the window did not take the asked scale");
+        return;
+    }
+    for (auto _ : state) {
+        s.table.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["tiles_on_line"] = dv::bench::tilesOnLine(s.hand.f);
+}
+BENCHMARK(BM_TableRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The table artwork itself, drawn again after every resize of the window.
+void BM_TableArtwork(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    QImage image(kDesignWidth * scale, kDesignHeight * scale, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter p(&image);
+        dv::art::drawTable(p, QRectF(0, 0, image.width(), image.height()), scale);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_TableArtwork)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
