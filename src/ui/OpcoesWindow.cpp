@@ -96,9 +96,11 @@ void OpcoesWindow::paintBackground(QPainter& p) {
     art::drawSpeedTrack(p, px(o.CmdBar));
     art::drawButton(p, px(o.CmdCancelar), QStringLiteral("Cancelar"), scale());
     art::drawButton(p, px(o.CmdOk), QStringLiteral("OK"), scale());
-    p.setFont(art::labelFont(scale()));
+    QFont label = art::labelFont(scale());
+    label.setPixelSize(qRound(10 * scale()));
+    p.setFont(label);
     p.setPen(labelColour(o.Label1));
-    p.drawText(px(o.Label1), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(px(o.Label1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                QString::fromStdString(o.Label1.Caption));
     art::drawArrow(p, px(o.PicSeta));
     art::drawHandle(p, px(o.PicBar));
@@ -161,8 +163,12 @@ void OpcoesWindow::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void OpcoesWindow::closeEvent(QCloseEvent* e) {
-    // Only OK and Cancel close the dialog.
-    e->ignore();
+    // Only OK and Cancel close the dialog, and the end of the program: Qt asks
+    // every window before it quits, and a refusal would keep the program alive.
+    if (plat_.closing())
+        e->accept();
+    else
+        e->ignore();
 }
 
 }  // namespace dv

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -126,6 +127,19 @@ TEST(OptionsWindow, DraggingTheBackgroundMovesTheWindow) {
     t.mouse(QEvent::MouseMove, p + QPointF(30, 40), Qt::NoButton, Qt::LeftButton);
     t.mouse(QEvent::MouseButtonRelease, p + QPointF(30, 40), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(t.opcoes.pos(), start + QPoint(30, 40));
+}
+
+// Qt asks every window before it quits: a refusal once the program is ending
+// would leave it running with no way out.
+TEST(OptionsWindow, RefusesToCloseUntilTheProgramEnds) {
+    UiOptions t;
+    QCloseEvent byUser;
+    QCoreApplication::sendEvent(&t.opcoes, &byUser);
+    EXPECT_FALSE(byUser.isAccepted());
+    t.f.Unload();
+    QCloseEvent atQuit;
+    QCoreApplication::sendEvent(&t.opcoes, &atQuit);
+    EXPECT_TRUE(atQuit.isAccepted());
 }
 
 }  // namespace
