@@ -72,7 +72,7 @@ void DesktopPlatform::dispatch(const std::function<void()>& handler) {
         return;
     }
     if (closing())
-        QCoreApplication::quit();
+        endEventLoop();
     else
         sync();
 }
@@ -80,7 +80,13 @@ void DesktopPlatform::dispatch(const std::function<void()>& handler) {
 void DesktopPlatform::onCloseRequested() {
     for (auto& [timer, q] : timers_)
         q->stop();
-    QCoreApplication::quit();
+    endEventLoop();
+}
+
+void endEventLoop() {
+    // Not quit(): that asks every window to close first, and the game's
+    // windows refuse so that only the game hides them.
+    QCoreApplication::exit(0);
 }
 
 void DesktopPlatform::sync() {

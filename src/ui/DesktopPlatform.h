@@ -29,7 +29,7 @@ class DesktopPlatform : public Platform {
 
     // Every mouse event, click and timer tick enters the game here, so that a
     // close unwinding a running turn ends at this frame and never crosses Qt:
-    // the application then quits. The windows follow the model afterwards.
+    // the event loop then ends. The windows follow the model afterwards.
     void dispatch(const std::function<void()>& handler);
 
     // Brings every window in line with the model (set by the main window).
@@ -45,5 +45,8 @@ class DesktopPlatform : public Platform {
     std::map<Timer*, std::unique_ptr<QTimer>> timers_;
     SoundPlayer sounds_;
 };
+
+// Ends the program's event loop with status 0.
+void endEventLoop();
 
 }  // namespace dv

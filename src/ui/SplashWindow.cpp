@@ -1,12 +1,12 @@
 // 7230 x 4485 twips, centred on the screen; closing it ends the program.
 #include "ui/SplashWindow.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
 #include "ui/Artwork.h"
+#include "ui/DesktopPlatform.h"
 
 namespace dv {
 
@@ -24,7 +24,7 @@ void SplashWindow::paintEvent(QPaintEvent*) {
 }
 
 void SplashWindow::closeEvent(QCloseEvent*) {
-    QCoreApplication::quit();
+    endEventLoop();
 }
 
 }  // namespace dv

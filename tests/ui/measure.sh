@@ -18,7 +18,7 @@ mkdir -p $shot
 start=$(date +%s%N)
 /usr/bin/time -v -o $shot/time.txt "$program" &
 for _ in $(seq 2000); do
-    xwininfo -root -children 2>/dev/null | grep -q '482x299' && break
+    xdotool search --onlyvisible --classname dorvanto >/dev/null 2>&1 && break
 done
 mapped=$(date +%s%N)
 echo "splash mapped after $(( (mapped - start) / 1000000 )) ms"
@@ -47,6 +47,13 @@ while [ "$(date +%s)" -lt $end ]; do
 done
 import -window root $shot/played.png
 xdotool mousemove 1639 32 click 1
+for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+if kill -0 $pid 2>/dev/null; then
+    echo "still running 10 s after the close button"
+    import -window root $shot/stuck.png
+    gdb -p $pid -batch -ex 'thread apply all bt' 2>/dev/null | grep -E '^#' | head -40
+    kill $pid
+fi
 wait
 grep -E "Maximum resident|Exit status|Elapsed" $shot/time.txt
 INNER

@@ -29,7 +29,7 @@ import -window root "$out/smoke.png"
 pixel() { convert "$out/smoke.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
 # Scale 1.8, table centred: 240 pixels of window background each side.
 background=$(pixel 100 540)
-felt=$(pixel 960 400)
+felt=$(pixel 600 300)
 echo "background $background, felt $felt"
 status=0
 [ "$background" = "211,212,214" ] || { echo "wrong window background"; status=1; }

@@ -2,6 +2,10 @@
 // program at its door.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include "UiFixture.h"
 
 namespace dv::test {
@@ -48,6 +52,32 @@ TEST(Dispatch, ClosedProgramTakesNoMoreInput) {
     tile.Visible = true;
     t.click(tile);
     EXPECT_TRUE(t.table.routed.empty());
+}
+
+}  // namespace
+}  // namespace dv::test
+
+namespace dv::test {
+namespace {
+
+// A window like the game's dialogs, which refuse to be closed by anyone else.
+class StubbornWindow : public QWidget {
+  protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
+TEST(Dispatch, CloseEndsTheEventLoopWithStatusZeroWhileWindowsRefuseToClose) {
+    UiTable t;
+    StubbornWindow dialog;
+    dialog.show();
+    t.plat.dispatch([&] { t.f.FrmBox1.Visible = true; });
+    QTimer::singleShot(0, [&] { t.click(t.f.Image1); });
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(1); });
+    QElapsedTimer clock;
+    clock.start();
+    t.table.forward = true;
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 }  // namespace
