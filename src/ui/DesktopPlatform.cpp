@@ -1,8 +1,10 @@
 // Waits, event rounds, timers and the dispatch of Qt events into the game.
 #include "ui/DesktopPlatform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QString>
+#include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -31,7 +33,10 @@ void DesktopPlatform::DoEvents() {
 
 void DesktopPlatform::refresh() {
     sync();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            w->repaint();
+    }
 }
 
 void DesktopPlatform::playSound(const std::string& path) {

@@ -82,3 +82,26 @@ TEST(Dispatch, CloseEndsTheEventLoopWithStatusZeroWhileWindowsRefuseToClose) {
 
 }  // namespace
 }  // namespace dv::test
+
+namespace dv::test {
+namespace {
+
+TEST(WindowSync, MessageBoxMovesByDraggingItsBackground) {
+    UiTable t;
+    t.plat.dispatch([&] { t.f.FrmBox1.Visible = true; });
+    QPoint start = t.box.pos();
+    auto send = [&](QEvent::Type type, QPointF local, QPointF global, Qt::MouseButtons held) {
+        Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, local, global, b, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&t.box, &e);
+    };
+    // (5, 5) is background: the label and OK lie further in.
+    QPointF g = t.box.mapToGlobal(QPointF(5, 5));
+    send(QEvent::MouseButtonPress, {5, 5}, g, Qt::LeftButton);
+    send(QEvent::MouseMove, {55, 35}, g + QPointF(50, 30), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {55, 35}, g + QPointF(50, 30), Qt::NoButton);
+    EXPECT_EQ(t.box.pos(), start + QPoint(50, 30));
+}
+
+}  // namespace
+}  // namespace dv::test
