@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start of the real program to its splash on screen: the time from starting the
 # process until the splash window is mapped on a virtual X server, over several
-# runs; prints each run and the median in ms. Polling costs a few ms, so the
-# figures are good to about 5 ms.
+# runs; prints each run and the median in ms. Polling costs some ms, so the
+# figures are good to about 15 ms.
 # Usage: bench/startup.sh build/dorvanto [runs]
 set -euo pipefail
 program=$(realpath "$1")
@@ -28,6 +28,8 @@ for _ in $(seq "$runs"); do
     pid=$!
     until xdotool search --onlyvisible --class dorvanto >/dev/null 2>&1; do
         kill -0 $pid 2>/dev/null || { echo "the program ended before its splash" >&2; exit 1; }
+        # A pause between looks: a tight loop of connections can crowd the program's own out.
+        sleep 0.01
     done
     shown=$(date +%s%N)
     wait $pid
