@@ -53,8 +53,9 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 if command -v appstreamcli >/dev/null; then
     # The id is the program's plain name; no web domain stands behind it.
-    appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
-        "$root/usr/share/metainfo/dorvanto.metainfo.xml" || fail "metadata does not validate"
+    # The whole tree, so that the metadata's launchable meets its menu entry.
+    appstreamcli validate-tree --no-net --override=cid-desktopapp-is-not-rdns=info "$root" ||
+        fail "metadata does not validate"
 else
     python3 -c 'import sys, xml.dom.minidom as m; m.parse(sys.argv[1])' \
         "$root/usr/share/metainfo/dorvanto.metainfo.xml" || fail "metadata is not well-formed"
