@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "DataDir.h"
 
@@ -12,18 +13,22 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Layout {
-    const char* what;
+    const char* name;
     bool soundsBeside;
     bool shareFolder;
     const char* expected;  // relative to the scratch root
 };
 
+void PrintTo(const Layout& l, std::ostream* os) {
+    *os << l.name;
+}
+
 // The program always sits in <root>/usr/bin.
 const Layout kLayouts[] = {
-    {"build tree", true, false, "usr/bin"},
-    {"installed", false, true, "usr/share/dorvanto"},
-    {"sounds beside win over an installed copy", true, true, "usr/bin"},
-    {"nothing anywhere", false, false, "usr/bin"},
+    {"BuildTree", true, false, "usr/bin"},
+    {"Installed", false, true, "usr/share/dorvanto"},
+    {"SoundsBesideWinOverAnInstalledCopy", true, true, "usr/bin"},
+    {"NothingAnywhere", false, false, "usr/bin"},
 };
 
 class DataDirTest : public ::testing::TestWithParam<Layout> {
@@ -46,10 +51,11 @@ TEST_P(DataDirTest, FindsTheDataFolder) {
         std::ofstream(root_ / "usr/bin/abre.wav") << "RIFF";
     if (l.shareFolder)
         fs::create_directories(root_ / "usr/share/dorvanto");
-    EXPECT_EQ(dv::dataDir(root_ / "usr/bin"), (root_ / l.expected).string()) << l.what;
+    EXPECT_EQ(dv::dataDir(root_ / "usr/bin"), (root_ / l.expected).string());
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, DataDirTest, ::testing::ValuesIn(kLayouts));
+INSTANTIATE_TEST_SUITE_P(Layouts, DataDirTest, ::testing::ValuesIn(kLayouts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A folder that only bears the sound's name does not make a build tree.
 TEST(DataDir, AFolderNamedLikeTheSoundIsNotTheSound) {
