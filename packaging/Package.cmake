@@ -22,7 +22,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DV_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The help is a compiled help file; its HTML copy opens in any browser.
+# The help opens through the desktop's URL handling: the compiled file in a
+# viewer for it, else its HTML copy in the browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm | kchmviewer")
 # The libraries the program links come from dpkg-shlibdeps; where it is
 # missing, the Qt libraries are named by hand.
