@@ -12,7 +12,7 @@
 namespace dv {
 
 MessageView::MessageView(Frmmain& f, DesktopPlatform& plat, MessageWindow& model, QWidget* owner)
-    : SurfaceView(plat, model.surface, owner), f_(f), model_(model) {
+    : DraggableView(plat, model.surface, owner), f_(f), model_(model) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(qRound(model.surface.Width / 15), qRound(model.surface.Height / 15));
     setPlacement(1, {0, 0});
@@ -55,37 +55,6 @@ void MessageView::route(Control& c, const MouseArgs& m) {
         CmdSim_Click(f_);
     else if (c.name == "CmdNao")
         CmdNao_Click(f_);
-}
-
-void MessageView::pressOnBackground(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton)
-        return;
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    // Without a window manager that moves windows, follow the mouse ourselves.
-    dragging_ = true;
-    dragOffset_ = e->globalPosition() - QPointF(pos());
-}
-
-void MessageView::mouseMoveEvent(QMouseEvent* e) {
-    if (dragging_) {
-        move((e->globalPosition() - dragOffset_).toPoint());
-        return;
-    }
-    SurfaceView::mouseMoveEvent(e);
-}
-
-void MessageView::mouseReleaseEvent(QMouseEvent* e) {
-    if (dragging_) {
-        dragging_ = false;
-        return;
-    }
-    SurfaceView::mouseReleaseEvent(e);
-}
-
-void MessageView::closeEvent(QCloseEvent* e) {
-    // Only the game hides these windows.
-    e->ignore();
 }
 
 }  // namespace dv

@@ -6,12 +6,12 @@
 #include <QPoint>
 
 #include "game/Frmmain.h"
-#include "ui/SurfaceView.h"
+#include "ui/DraggableView.h"
 #include "ui/SyncedWindow.h"
 
 namespace dv {
 
-class MessageView : public SurfaceView, public SyncedWindow {
+class MessageView : public DraggableView, public SyncedWindow {
   public:
     MessageView(Frmmain& f, DesktopPlatform& plat, MessageWindow& model, QWidget* owner);
     void syncFromModel() override;
@@ -20,18 +20,12 @@ class MessageView : public SurfaceView, public SyncedWindow {
     void paintBackground(QPainter& p) override;
     QColor labelColour(const Control& c) const override;
     void route(Control& c, const MouseArgs& m) override;
-    void pressOnBackground(QMouseEvent* e) override;
     bool takesMouse(const Control& c) const override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
   private:
     Frmmain& f_;
     MessageWindow& model_;
     bool placed_ = false;
-    bool dragging_ = false;
-    QPointF dragOffset_;
 };
 
 }  // namespace dv

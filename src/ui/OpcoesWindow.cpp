@@ -23,7 +23,7 @@ QRect pixelRect(const QRectF& r) {
 }  // namespace
 
 OpcoesWindow::OpcoesWindow(Frmmain& f, DesktopPlatform& plat, QWidget* owner)
-    : SurfaceView(plat, f.opcoes.surface, owner), f_(f) {
+    : DraggableView(plat, f.opcoes.surface, owner), f_(f) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Opções"));
     setFixedSize(qRound(f.opcoes.surface.Width / 15), qRound(f.opcoes.surface.Height / 15));
@@ -134,41 +134,6 @@ void OpcoesWindow::route(Control& c, const MouseArgs& m) {
         else if (&c == &o.CmdCancelar)
             CmdCancelar_Click(f_);
     }
-}
-
-void OpcoesWindow::pressOnBackground(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton)
-        return;
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    // Without a window manager that moves windows, follow the mouse ourselves.
-    dragging_ = true;
-    dragOffset_ = e->globalPosition() - QPointF(pos());
-}
-
-void OpcoesWindow::mouseMoveEvent(QMouseEvent* e) {
-    if (dragging_) {
-        move((e->globalPosition() - dragOffset_).toPoint());
-        return;
-    }
-    SurfaceView::mouseMoveEvent(e);
-}
-
-void OpcoesWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (dragging_) {
-        dragging_ = false;
-        return;
-    }
-    SurfaceView::mouseReleaseEvent(e);
-}
-
-void OpcoesWindow::closeEvent(QCloseEvent* e) {
-    // Only OK and Cancel close the dialog, and the end of the program: Qt asks
-    // every window before it quits, and a refusal would keep the program alive.
-    if (plat_.closing())
-        e->accept();
-    else
-        e->ignore();
 }
 
 }  // namespace dv

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "game/Frmmain.h"
-#include "ui/SurfaceView.h"
+#include "ui/DraggableView.h"
 #include "ui/SyncedWindow.h"
 
 class QCheckBox;
@@ -15,7 +15,7 @@ class QLineEdit;
 
 namespace dv {
 
-class OpcoesWindow : public SurfaceView, public SyncedWindow {
+class OpcoesWindow : public DraggableView, public SyncedWindow {
   public:
     OpcoesWindow(Frmmain& f, DesktopPlatform& plat, QWidget* owner);
     void syncFromModel() override;
@@ -27,11 +27,7 @@ class OpcoesWindow : public SurfaceView, public SyncedWindow {
     void paintBackground(QPainter& p) override;
     QColor labelColour(const Control& c) const override;
     void route(Control& c, const MouseArgs& m) override;
-    void pressOnBackground(QMouseEvent* e) override;
     bool takesMouse(const Control& c) const override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
   private:
     void buildChildren();
@@ -41,8 +37,6 @@ class OpcoesWindow : public SurfaceView, public SyncedWindow {
     std::array<QLineEdit*, 4> nomes_{};
     QCheckBox* som_ = nullptr;
     bool placed_ = false;
-    bool dragging_ = false;
-    QPointF dragOffset_;
 };
 
 }  // namespace dv
