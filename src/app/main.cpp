@@ -9,12 +9,9 @@
 #include "platform/Random.h"
 #include "ui/DesktopPlatform.h"
 #include "ui/MessageView.h"
+#include "ui/OpcoesWindow.h"
 #include "ui/SplashWindow.h"
 #include "ui/TableWindow.h"
-#if __has_include("ui/OpcoesWindow.h")
-#include "ui/OpcoesWindow.h"
-#define DV_HAS_OPTIONS_WINDOW 1
-#endif
 
 namespace {
 
@@ -40,10 +37,8 @@ int main(int argc, char** argv) {
     dv::MessageView fim(f, plat, f.FrmFim, &table);
     table.addWindow(&box);
     table.addWindow(&fim);
-#ifdef DV_HAS_OPTIONS_WINDOW
     dv::OpcoesWindow opcoes(f, plat, &table);
     table.addWindow(&opcoes);
-#endif
 
     dv::closeAfterDelayFromEnvironment(table);
     QTimer::singleShot(kSplashMs, [&] {
