@@ -6,6 +6,25 @@
 
 namespace dv {
 
+bool DraggableView::followModel(bool visible) {
+    bool shown = false;
+    if (visible && !isVisible()) {
+        if (!placed_ && parentWidget()) {
+            QRect owner = parentWidget()->geometry();
+            move(owner.center() - QPoint(width() / 2, height() / 2));
+            placed_ = true;
+        }
+        show();
+        raise();
+        shown = true;
+    } else if (!visible && isVisible()) {
+        hide();
+    }
+    if (isVisible())
+        updateIfChanged();
+    return shown;
+}
+
 void DraggableView::pressOnBackground(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton)
         return;

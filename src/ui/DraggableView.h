@@ -11,12 +11,16 @@ class DraggableView : public SurfaceView {
     using SurfaceView::SurfaceView;
 
   protected:
+    // Shows or hides the window as its model says, centred on its owner the
+    // first time; true when it has just been shown.
+    bool followModel(bool visible);
     void pressOnBackground(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    bool placed_ = false;
     bool dragging_ = false;
     QPointF dragOffset_;
 };

@@ -19,19 +19,7 @@ MessageView::MessageView(Frmmain& f, DesktopPlatform& plat, MessageWindow& model
 }
 
 void MessageView::syncFromModel() {
-    if (model_.Visible && !isVisible()) {
-        if (!placed_ && parentWidget()) {
-            QRect owner = parentWidget()->geometry();
-            move(owner.center() - QPoint(width() / 2, height() / 2));
-            placed_ = true;
-        }
-        show();
-        raise();
-    } else if (!model_.Visible && isVisible()) {
-        hide();
-    }
-    if (isVisible())
-        updateIfChanged();
+    followModel(model_.Visible);
 }
 
 void MessageView::paintBackground(QPainter& p) {

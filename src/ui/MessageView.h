@@ -25,7 +25,6 @@ class MessageView : public DraggableView, public SyncedWindow {
   private:
     Frmmain& f_;
     MessageWindow& model_;
-    bool placed_ = false;
 };
 
 }  // namespace dv

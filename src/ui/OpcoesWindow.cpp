@@ -69,22 +69,9 @@ void OpcoesWindow::syncChildren() {
 }
 
 void OpcoesWindow::syncFromModel() {
-    const Opcoes& o = f_.opcoes;
     syncChildren();
-    if (o.Visible && !isVisible()) {
-        if (!placed_ && parentWidget()) {
-            QRect owner = parentWidget()->geometry();
-            move(owner.center() - QPoint(width() / 2, height() / 2));
-            placed_ = true;
-        }
-        show();
-        raise();
+    if (followModel(f_.opcoes.Visible))
         activateWindow();
-    } else if (!o.Visible && isVisible()) {
-        hide();
-    }
-    if (isVisible())
-        updateIfChanged();
 }
 
 void OpcoesWindow::paintBackground(QPainter& p) {

@@ -36,7 +36,6 @@ class OpcoesWindow : public DraggableView, public SyncedWindow {
     Frmmain& f_;
     std::array<QLineEdit*, 4> nomes_{};
     QCheckBox* som_ = nullptr;
-    bool placed_ = false;
 };
 
 }  // namespace dv
