@@ -82,7 +82,8 @@ class Frmmain {
 
     // The sound switch, read at the moment of a sound.
     bool somLigado();
-    // Sets Fechando's companion: the main window goes away and the program ends.
+    // The main window goes away, and with it the program: from here on every
+    // wait or yield unwinds the running chain.
     void Unload();
 
   private:
