@@ -5,26 +5,14 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include "ui/ArtKit.h"
 #include "ui/Artwork.h"
 
 namespace dv::art {
 
 namespace {
 
-const QColor kWood{98, 58, 30};
-const QColor kGold{236, 204, 120};
 const QColor kCaption{250, 244, 226};
-
-QRectF at(const QRectF& r, double s, double x, double y, double w, double h) {
-    return {r.left() + x * s, r.top() + y * s, w * s, h * s};
-}
-
-QFont font(double pixels, bool bold) {
-    QFont f("DejaVu Sans");
-    f.setBold(bold);
-    f.setPixelSize(std::max(1, qRound(pixels)));
-    return f;
-}
 
 void text(QPainter& p, const QRectF& box, const QString& t, double px, bool bold,
           const QColor& colour, Qt::Alignment align) {

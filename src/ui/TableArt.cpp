@@ -3,27 +3,12 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include "ui/ArtKit.h"
 #include "ui/Artwork.h"
 
 namespace dv::art {
 
 namespace {
-
-const QColor kWood{98, 58, 30};
-const QColor kWoodLight{150, 96, 52};
-const QColor kGold{236, 204, 120};
-
-// Design pixels of the 800 x 600 table, scaled into r.
-QRectF at(const QRectF& r, double s, double x, double y, double w, double h) {
-    return {r.left() + x * s, r.top() + y * s, w * s, h * s};
-}
-
-QFont font(double pixels, bool bold = true) {
-    QFont f("DejaVu Sans");
-    f.setBold(bold);
-    f.setPixelSize(std::max(1, qRound(pixels)));
-    return f;
-}
 
 void drawRoundButton(QPainter& p, const QRectF& r, const QColor& colour) {
     QRadialGradient g(r.center() - QPointF(r.width() * 0.2, r.height() * 0.2), r.width() * 0.7);
