@@ -242,8 +242,8 @@ bool Teclado::nasOpcoes(Tecla t, Control& c) {
     }
     if (&c == &o.PicBar && sentido(t) != 0) {
         // A drag of the handle by one step; a drag never reaches the track's ends.
-        const double alvo = std::clamp(c.Left + sentido(t) * kPassoVeloc, kBarMinimo + 1.0,
-                                       kBarMaximo - 1.0);
+        const double alvo =
+            std::clamp(c.Left + sentido(t) * kPassoVeloc, kBarMinimo + 1.0, kBarMaximo - 1.0);
         const float X = static_cast<float>(c.Width / 2);
         PicBar_MouseDown(f_, 1, 0, X, 0);
         PicBar_MouseMove(f_, 1, 0, static_cast<float>(X + alvo - c.Left), 0);
