@@ -1,0 +1,46 @@
+#include "keyboard/Vez.h"
+
+#include <algorithm>
+
+#include "game/Texts.h"
+
+namespace dv {
+
+std::optional<Seat> SeatDaVez(const Frmmain& f) {
+    if (f.FrmBox1.Visible || f.FrmFim.Visible)
+        return std::nullopt;
+    for (Seat s : kSeats) {
+        if (f.g.Vez == seatId(s))
+            return s;
+    }
+    return std::nullopt;
+}
+
+bool Cabe(const Frmmain& f, int i) {
+    const GameState& g = f.g;
+    const std::string& code = g.MaoJog[i];
+    if (code.size() != 2)
+        return false;
+    const bool semPontos =
+        g.PontosJog == 0 && g.PontosCom1 == 0 && g.PontosCom2 == 0 && g.PontosCom3 == 0;
+    if (semPontos && ContaOcorrencias(g.PedrasJog, "66") == 1)
+        return code == "66";
+    const std::string linha = trim(g.Linha);
+    if (linha.empty())
+        return true;
+    const char L = linha.front(), R = linha.back();
+    return code.find(L) != std::string::npos || code.find(R) != std::string::npos;
+}
+
+std::vector<int> SlotsNaMao(Frmmain& f) {
+    std::vector<int> slots;
+    for (int i = 1; i <= 7; ++i) {
+        if (f.Jog[i].Visible && f.naMao(Seat::Jog, i))
+            slots.push_back(i);
+    }
+    std::stable_sort(slots.begin(), slots.end(),
+                     [&f](int a, int b) { return f.Jog[a].Left < f.Jog[b].Left; });
+    return slots;
+}
+
+}  // namespace dv
