@@ -92,6 +92,8 @@ fi
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME"
 unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Past the splash, so that the table and the options dialog have loaded.
 export DORVANTO_QUIT_AFTER_MS=5000
 run=("$root/usr/games/dorvanto")

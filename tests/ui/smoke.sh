@@ -16,7 +16,9 @@ python=/usr/bin/python3
 xvfb-run -a true >/dev/null 2>&1 || { echo "skipped: the X server does not start"; exit 77; }
 
 inner=$(mktemp)
-trap 'rm -f "$inner"' EXIT
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$inner" "$XDG_RUNTIME_DIR"' EXIT
 cat >"$inner" <<'INNER'
 #!/usr/bin/env bash
 set -uo pipefail
