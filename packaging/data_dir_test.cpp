@@ -1,5 +1,5 @@
 // Where the program looks for its sounds, help and settings: beside itself in
-// a build tree, in ../share/dorvanto once installed.
+// a build tree, in ../share/dorvanto once installed (in usr/bin or usr/games).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@ namespace {
 
 struct Layout {
     const char* name;
+    const char* programFolder;  // relative to the scratch root
     bool soundsBeside;
     bool shareFolder;
     const char* expected;  // relative to the scratch root
@@ -23,12 +24,12 @@ void PrintTo(const Layout& l, std::ostream* os) {
     *os << l.name;
 }
 
-// The program always sits in <root>/usr/bin.
 const Layout kLayouts[] = {
-    {"BuildTree", true, false, "usr/bin"},
-    {"Installed", false, true, "usr/share/dorvanto"},
-    {"SoundsBesideWinOverAnInstalledCopy", true, true, "usr/bin"},
-    {"NothingAnywhere", false, false, "usr/bin"},
+    {"BuildTree", "usr/bin", true, false, "usr/bin"},
+    {"Installed", "usr/bin", false, true, "usr/share/dorvanto"},
+    {"InstalledAsAGame", "usr/games", false, true, "usr/share/dorvanto"},
+    {"SoundsBesideWinOverAnInstalledCopy", "usr/bin", true, true, "usr/bin"},
+    {"NothingAnywhere", "usr/games", false, false, "usr/games"},
 };
 
 class DataDirTest : public ::testing::TestWithParam<Layout> {
@@ -38,7 +39,6 @@ class DataDirTest : public ::testing::TestWithParam<Layout> {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         root_ = root_.lexically_normal();
         fs::remove_all(root_);
-        fs::create_directories(root_ / "usr/bin");
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -47,11 +47,13 @@ class DataDirTest : public ::testing::TestWithParam<Layout> {
 
 TEST_P(DataDirTest, FindsTheDataFolder) {
     const Layout& l = GetParam();
+    const fs::path program = root_ / l.programFolder;
+    fs::create_directories(program);
     if (l.soundsBeside)
-        std::ofstream(root_ / "usr/bin/abre.wav") << "RIFF";
+        std::ofstream(program / "abre.wav") << "RIFF";
     if (l.shareFolder)
         fs::create_directories(root_ / "usr/share/dorvanto");
-    EXPECT_EQ(dv::dataDir(root_ / "usr/bin"), (root_ / l.expected).string());
+    EXPECT_EQ(dv::dataDir(program), (root_ / l.expected).string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DataDirTest, ::testing::ValuesIn(kLayouts),

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build, checks what it holds and
-# what it depends on, unpacks it into a scratch root without privileges and
-# starts the unpacked program there on a virtual X server: it must close by
-# itself with status 0. Exits 77 (skipped) where the tools are missing.
+# what it depends on, has lintian check it, unpacks it into a scratch root
+# without privileges and starts the unpacked program there on a virtual X
+# server with a bus of its own: it must close by itself with status 0.
+# Exits 77 (skipped) where the X server cannot start.
 set -uo pipefail
 config=$1
 work=$2
-for tool in cpack dpkg-deb xvfb-run; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
+readme=$(cd "$(dirname "$0")" && pwd)/README.md
+for tool in cpack dpkg-deb lintian file xvfb-run dbus-run-session; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool missing (scripts/setup installs it)"; exit 1; }
 done
 
 fail() {
@@ -25,21 +27,22 @@ deb=$(ls "$work"/*.deb)
 echo "package: $(basename "$deb")"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-expected=(./usr/bin/dorvanto ./usr/share/applications/dorvanto.desktop
+expected=(./usr/games/dorvanto ./usr/share/applications/dorvanto.desktop
           ./usr/share/metainfo/dorvanto.metainfo.xml
           ./usr/share/icons/hicolor/scalable/apps/dorvanto.svg
-          ./usr/share/dorvanto/ajudadomino/index.html)
+          ./usr/share/dorvanto/ajudadomino/index.html
+          ./usr/share/doc/dorvanto/copyright ./usr/share/doc/dorvanto/changelog.gz
+          ./usr/share/man/man6/dorvanto.6.gz ./usr/share/man/pt_BR/man6/dorvanto.6.gz)
 for n in abre embaralha joga1 joga2 joga3 joga4 pega1 pega2 pega3 pega4 passou bip; do
     expected+=("./usr/share/dorvanto/$n.wav")
 done
 command -v chmcmd >/dev/null && expected+=(./usr/share/dorvanto/ajudadomino.chm)
-command -v convert >/dev/null && expected+=(./usr/share/icons/hicolor/48x48/apps/dorvanto.png)
 for file in "${expected[@]}"; do
     grep -qx -- "$file" <<<"$contents" || fail "$file is not in the package"
 done
-# Only the program belongs in bin: data there would hide the installed folder.
-extra=$(grep '^\./usr/bin/.' <<<"$contents" | grep -vx './usr/bin/dorvanto')
-[ -z "$extra" ] || fail "unexpected files in usr/bin: $extra"
+# Only the program belongs in games: data there would hide the installed folder.
+extra=$(grep -E '^\./usr/(bin|games)/.' <<<"$contents" | grep -vx './usr/games/dorvanto')
+[ -z "$extra" ] || fail "unexpected files in usr/bin or usr/games: $extra"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
@@ -49,8 +52,22 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 
+# Debian's checker: no error and no warning; every other tag it still reports
+# is explained in packaging/README.md.
+lintian -i -I --pedantic "$deb" >"$work/lintian.log" 2>&1
+cat "$work/lintian.log"
+grep -Eq '^[EW]: ' "$work/lintian.log" && fail "lintian reports errors or warnings"
+for tag in $(sed -nE 's/^[IPX]: [^ ]+: ([^ ]+).*/\1/p' "$work/lintian.log" | sort -u); do
+    grep -q "\`$tag\`" "$readme" || fail "lintian tag $tag is not explained in packaging/README.md"
+done
+
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+# Each fixed-size icon is a PNG of its own size.
+for size in 16 32 48 64 128 256; do
+    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/dorvanto.png
+    file "$png" | grep -q "PNG image data, $size x $size," || fail "no ${size}x${size} PNG icon"
+done
 if command -v appstreamcli >/dev/null; then
     # The id is the program's plain name; no web domain stands behind it.
     # The whole tree, so that the metadata's launchable meets its menu entry.
@@ -65,17 +82,27 @@ if command -v desktop-file-validate >/dev/null; then
         fail "menu entry does not validate"
 fi
 
+if ! xvfb-run -a true >/dev/null 2>&1; then
+    echo "the X server does not start: the unpacked program is not run"
+    [ $status -eq 0 ] && exit 77
+    exit $status
+fi
+
 # A fresh home, so the run neither reads nor writes the user's own settings.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME"
 unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Past the splash, so that the table and the options dialog have loaded.
 export DORVANTO_QUIT_AFTER_MS=5000
-run=("$root/usr/bin/dorvanto")
+run=("$root/usr/games/dorvanto")
 # Where strace is at hand, it shows that the unpacked program looked in its
 # own data folder and not in the build tree.
 strace -o /dev/null true 2>/dev/null && run=(strace -f -qq -e trace=access,openat -o "$work/trace" "${run[@]}")
-timeout 60 xvfb-run -a "${run[@]}"
+# A private bus: Qt's accessibility bridge would otherwise start a session
+# bus of its own that outlives the program (and that strace would wait for).
+timeout 60 dbus-run-session -- xvfb-run -a "${run[@]}"
 code=$?
 echo "exit status $code"
 [ $code -eq 0 ] || fail "the unpacked program ended with status $code"

@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual 1920x1080 screen, waits for the table,
-# saves a screenshot, checks a few pixels, clicks the close button and expects
-# exit status 0. Exits 77 (skipped) where the X tools are missing.
+# Starts the real program on a virtual 1920x1080 screen with a bus of its own,
+# waits for the table, saves a screenshot, checks a few pixels, clicks the
+# close button and expects exit status 0. Exits 77 (skipped) where the X
+# server cannot start.
 set -uo pipefail
 program=$1
 out=${2:-.}
-for tool in xvfb-run xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
+screen=$(cd "$(dirname "$0")" && pwd)/screen.py
+for tool in xvfb-run xdotool dbus-run-session; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool missing (scripts/setup installs it)"; exit 1; }
 done
+# Debian's Python, whose imaging module scripts/setup installs.
+python=/usr/bin/python3
+"$python" -c 'import PIL' || { echo "FAIL: python3-pil missing (scripts/setup installs it)"; exit 1; }
+xvfb-run -a true >/dev/null 2>&1 || { echo "skipped: the X server does not start"; exit 77; }
 
 inner=$(mktemp)
-trap 'rm -f "$inner"' EXIT
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$inner" "$XDG_RUNTIME_DIR"' EXIT
 cat >"$inner" <<'INNER'
 #!/usr/bin/env bash
 set -uo pipefail
 program=$1
 out=$2
+python=$3
+screen=$4
 unset QT_QPA_PLATFORM
 "$program" &
 pid=$!
@@ -25,11 +35,8 @@ for _ in $(seq 200); do
 done
 xdotool search --onlyvisible --name '^Dorvanto$' >/dev/null || { echo "no table window"; kill $pid; exit 1; }
 sleep 1
-import -window root "$out/smoke.png"
-pixel() { convert "$out/smoke.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
 # Scale 1.8, table centred: 240 pixels of window background each side.
-background=$(pixel 100 540)
-felt=$(pixel 600 300)
+{ read -r background; read -r felt; } < <("$python" "$screen" "$out/smoke.png" 100,540 600,300)
 echo "background $background, felt $felt"
 status=0
 [ "$background" = "211,212,214" ] || { echo "wrong window background"; status=1; }
@@ -50,4 +57,5 @@ echo "exit status $code"
 exit $status
 INNER
 chmod +x "$inner"
-xvfb-run -a -s "-screen 0 1920x1080x24" "$inner" "$program" "$out"
+# The private bus ends with the test, and with it anything it started.
+dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" "$inner" "$program" "$out" "$python" "$screen"
