@@ -225,14 +225,15 @@ void CmdOk_Click(Frmmain& f) {
     carregar(f);
     TocaSomAbre(f);
     f.plat.DoEvents();
+    // Unloaded before the first match starts: the options button may open the
+    // dialog again during that deal, and it must then stay open.
+    const bool primeiro = !o.Primer;
+    o.Primer = true;
+    DescarregaOpcoes(f);
     // The first OK starts the first match; after Cancel at start-up the user
     // may have started one with the new-game button, which OK must not throw away.
-    if (!o.Primer) {
-        o.Primer = true;
-        if (mesaVazia(f))
-            PicNovoJogo_Click(f);
-    }
-    DescarregaOpcoes(f);
+    if (primeiro && mesaVazia(f))
+        ComecaJogo(f);
 }
 
 void CmdCancelar_Click(Frmmain& f) {
