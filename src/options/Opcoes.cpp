@@ -225,15 +225,17 @@ void CmdOk_Click(Frmmain& f) {
     carregar(f);
     TocaSomAbre(f);
     f.plat.DoEvents();
-    // Unloaded before the first match starts: the options button may open the
-    // dialog again during that deal, and it must then stay open.
-    const bool primeiro = !o.Primer;
-    o.Primer = true;
-    DescarregaOpcoes(f);
     // The first OK starts the first match; after Cancel at start-up the user
     // may have started one with the new-game button, which OK must not throw away.
-    if (primeiro && mesaVazia(f))
-        ComecaJogo(f);
+    if (!o.Primer) {
+        o.Primer = true;
+        if (mesaVazia(f))
+            ComecaJogo(f);
+    }
+    // The options button may have shown the dialog again during the yields
+    // above; it then stays open.
+    if (!o.Visible)
+        DescarregaOpcoes(f);
 }
 
 void CmdCancelar_Click(Frmmain& f) {
