@@ -4,6 +4,7 @@
 
 #include "DataDir.h"
 #include "QuitAfter.h"
+#include "app/Replay.h"
 #include "game/Frmmain.h"
 #include "game/Shell.h"
 #include "platform/Random.h"
@@ -30,8 +31,9 @@ int main(int argc, char** argv) {
     // Destroyed in reverse: windows first, then the model, then the platform
     // its timers belong to. The splash waits its time from here.
     dv::DesktopPlatform plat;
-    dv::Random rnd = dv::Random::fromTimeOfDay();
+    dv::Random rnd = dv::randomFromEnvironment();
     dv::Frmmain f(plat, rnd, dv::dataDir(QCoreApplication::applicationDirPath().toStdString()));
+    dv::EventLogFromEnvironment log(f);
     dv::TableWindow table(f, plat);
     dv::MessageView box(f, plat, f.FrmBox1, &table);
     dv::MessageView fim(f, plat, f.FrmFim, &table);

@@ -1,5 +1,5 @@
-// What happens in a game, for whoever watches: the simulator's event log and
-// tests. Every method has an empty default.
+// What happens in a game, for whoever watches: the event log and tests. Every method has an empty
+// default.
 #pragma once
 
 #include <array>
@@ -26,6 +26,8 @@ struct MoveEvent {
 class GameEvents {
   public:
     virtual ~GameEvents() = default;
+    // The deal that follows opens a new match.
+    virtual void matchStart() {}
     virtual void deal() {}
     virtual void take(Seat) {}
     virtual void redeal(Seat, const std::string& /*message*/) {}
@@ -39,6 +41,10 @@ class GameEvents {
                      const std::string& /*message*/) {}
     virtual void handEnd(const std::string& /*message*/) {}
     virtual void matchEnd(Seat, const std::string& /*message*/) {}
+    // The human's answer to the end-of-match question.
+    virtual void answer(bool /*yes*/) {}
+    // A click on the new-game button; started says whether it began a match.
+    virtual void newGame(bool /*started*/) {}
 };
 
 }  // namespace dv

@@ -29,6 +29,9 @@ void DescarregaFrmFim(Frmmain& f) {
 }  // namespace
 
 void ExibeFrmBox1(Frmmain& f) {
+    // No hand is being played from here on: the new-game button must work
+    // even when a computer seat, which turns it off for its turn, moved last.
+    f.PicNovoJogo.Enabled = true;
     if (!f.FrmBox1.Loaded) {
         f.FrmBox1.Loaded = true;
         TocaSomAbre(f);
@@ -68,13 +71,15 @@ void PicOK_Click(Frmmain& f) {
 }
 
 void CmdSim_Click(Frmmain& f) {
+    f.events->answer(true);
     f.FrmFim.Visible = false;
     TocaSomAbre(f);
-    PicNovoJogo_Click(f);
+    ComecaJogo(f);
     DescarregaFrmFim(f);
 }
 
 void CmdNao_Click(Frmmain& f) {
+    f.events->answer(false);
     f.FrmFim.Visible = false;
     TocaSomAbre(f);
     DescarregaFrmFim(f);

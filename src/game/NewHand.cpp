@@ -76,9 +76,11 @@ void NovaMao(Frmmain& f, bool novo) {
     Ocupado busy(f);
     GameState& g = f.g;
     // The previous hand's result windows and pass button go with it, so that their buttons
-    // cannot start another deal in the middle of this one.
+    // cannot start another deal in the middle of this one. The end-of-match dialog is
+    // unloaded, so that the next match end loads it afresh.
     f.FrmBox1.Visible = false;
     f.FrmFim.Visible = false;
+    f.FrmFim.Loaded = false;
     f.PicPassa.Visible = false;
 
     ZeraVar(f);
@@ -106,6 +108,7 @@ void NovaMao(Frmmain& f, bool novo) {
     MontaTextosMaos(f);
     f.plat.DoEvents();
     if (novo) {
+        f.events->matchStart();
         g.PodePegar = true;
         for (Seat s : kSeats) {
             g.pontos(s) = 0;
@@ -187,6 +190,10 @@ void PedrasEm_Click(Frmmain& f, int index) {
     Control& clicked = f.PedrasEm[index];
     if (!clicked.Visible || clicked.MousePointer != Cursor::Hand)
         return;
+    // A click in the last yields of a computer seat's take would start the
+    // hand inside that take, and the take would start it again when it ends.
+    if (f.Ocupado > 0)
+        return;
     if (index == g.UltimaPedraMesa && index != 0)
         return;
     if (f.Com3[7].Visible)
@@ -219,18 +226,28 @@ void PedrasEm_Click(Frmmain& f, int index) {
     }
 }
 
-void PicNovoJogo_Click(Frmmain& f) {
+bool PodeComecarJogo(const Frmmain& f) {
     for (const Control& t : f.PedrasEm) {
         if (t.Visible)
-            return;
+            return false;
     }
-    if (f.Ocupado > 0)
+    return f.Ocupado == 0;
+}
+
+void ComecaJogo(Frmmain& f) {
+    if (!PodeComecarJogo(f))
         return;
     f.PicNovoJogo.Enabled = false;
     f.g.CasaPegaJog = 0;
     for (Control& t : f.PedrasEm)
         t.Enabled = true;
     NovaMao(f, true);
+}
+
+void PicNovoJogo_Click(Frmmain& f) {
+    // Told before the deal, so that the deal follows it in the log.
+    f.events->newGame(PodeComecarJogo(f));
+    ComecaJogo(f);
 }
 
 }  // namespace dv

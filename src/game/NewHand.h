@@ -17,6 +17,13 @@ void PegaPedras(Frmmain& f, Seat s, int slot, int index, bool one);
 void DeslizaPedra(Frmmain& f, Control& slot, Control& tile);
 
 void PedrasEm_Click(Frmmain& f, int index);
+
+// A new match can start: no face-down tile on the table and nothing running.
+bool PodeComecarJogo(const Frmmain& f);
+// The new-game action, shared by the button, the end-of-match yes and the
+// first OK of the options: a new match when one can start.
+void ComecaJogo(Frmmain& f);
+// A click on the new-game button.
 void PicNovoJogo_Click(Frmmain& f);
 
 }  // namespace dv

@@ -39,6 +39,8 @@ void Image4_Click(Frmmain& f) {
 }
 
 void PicOpt_Click(Frmmain& f) {
+    if (f.opcoes.Visible)
+        return;
     TocaSomAbre(f);
     MostraOpcoes(f);
 }

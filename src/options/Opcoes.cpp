@@ -230,9 +230,12 @@ void CmdOk_Click(Frmmain& f) {
     if (!o.Primer) {
         o.Primer = true;
         if (mesaVazia(f))
-            PicNovoJogo_Click(f);
+            ComecaJogo(f);
     }
-    DescarregaOpcoes(f);
+    // The options button may have shown the dialog again during the yields
+    // above; it then stays open.
+    if (!o.Visible)
+        DescarregaOpcoes(f);
 }
 
 void CmdCancelar_Click(Frmmain& f) {

@@ -33,9 +33,10 @@ class Watch : public sim::Stats {
     void deal() override {
         if (p_.inputDepth() > 1 || f_.Ocupado > 1)
             fail("a deal started inside another chain");
-        if (handOpen_ && !newGameInput)
+        if (handOpen_ && !newGameInput && !newGameStarted_)
             fail("a hand was dealt over without its message box");
         handOpen_ = true;
+        newGameStarted_ = false;
         Stats::deal();
     }
     void move(const MoveEvent& m) override {
@@ -47,6 +48,11 @@ class Watch : public sim::Stats {
         if (f_.g.PedrasJog.empty())
             fail("pass on empty " + std::string(seatId(s)));
         Stats::pass(s);
+    }
+    // The stand-in's own clicks on the new-game button may end a hand too.
+    void newGame(bool started) override {
+        newGameStarted_ = started;
+        Stats::newGame(started);
     }
     void handEnd(const std::string& m) override {
         handOpen_ = false;
@@ -66,6 +72,7 @@ class Watch : public sim::Stats {
     Frmmain& f_;
     HeadlessPlatform& p_;
     bool handOpen_ = false;
+    bool newGameStarted_ = false;
 };
 
 class Monkey {

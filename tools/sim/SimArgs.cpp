@@ -15,12 +15,16 @@ bool number(std::string_view text, T& out) {
 
 }  // namespace
 
+const char* const kUsage =
+    "usage: dorvanto-sim [--hands N] [--seed S] [--speed V] [--log FILE] [--check] "
+    "[--close-at MS] [--help]";
+
 std::optional<SimArgs> parseArgs(int argc, char** argv, std::string& error) {
     SimArgs a;
     for (int i = 1; i < argc; ++i) {
         std::string_view opt = argv[i];
-        if (opt == "--check") {
-            a.check = true;
+        if (opt == "--check" || opt == "--help") {
+            (opt == "--check" ? a.check : a.help) = true;
             continue;
         }
         if (i + 1 >= argc) {

@@ -14,7 +14,11 @@ struct SimArgs {
     std::string log;  // "" none, "-" standard output
     bool check = false;
     std::optional<double> closeAt;
+    bool help = false;
 };
+
+// One line: every option.
+extern const char* const kUsage;
 
 // Parses argv; on a bad argument sets error to a one-line message.
 std::optional<SimArgs> parseArgs(int argc, char** argv, std::string& error);

@@ -2,10 +2,11 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <iomanip>
 
-#include "EventLog.h"
 #include "StandIn.h"
 #include "Stats.h"
 #include "game/Frmmain.h"
@@ -48,6 +49,16 @@ void printSummary(std::ostream& out, const Stats& s, double seconds, double virt
     out << "speed: " << static_cast<long>(rate) << " hands/s\n";
 }
 
+// Thrown by the log at its first failed write; ends the run.
+struct LogWriteFailed {
+    int error;
+};
+
+std::string logError(const SimArgs& args, int error) {
+    const std::string where = args.log == "-" ? "standard output" : args.log;
+    return "cannot write the log to " + where + ": " + std::strerror(error);
+}
+
 }  // namespace
 
 SimResult runSimulation(const SimArgs& args, std::ostream* logOut, std::ostream& summary) {
@@ -56,6 +67,7 @@ SimResult runSimulation(const SimArgs& args, std::ostream* logOut, std::ostream&
     Random rnd = Random::fixed(args.seed);
     Frmmain f(plat, rnd, ".");
     EventLog log(f, logOut ? *logOut : summary);
+    log.onWriteError = [] { throw LogWriteFailed{errno}; };
     Stats stats(f, logOut ? &log : nullptr, args.check);
     f.events = &stats;
     StandIn human(f, plat, args.seed);
@@ -67,7 +79,8 @@ SimResult runSimulation(const SimArgs& args, std::ostream* logOut, std::ostream&
     const auto started = std::chrono::steady_clock::now();
     int idleRounds = 0;
     try {
-        PicNovoJogo_Click(f);
+        // The first match starts as the options dialog's first OK starts it.
+        ComecaJogo(f);
         while (stats.hands < args.hands && !plat.closing()) {
             const long before = stats.moves + stats.hands;
             if (plat.now() >= human.lastInputAt() && !human.planNext()) {
@@ -84,6 +97,14 @@ SimResult runSimulation(const SimArgs& args, std::ostream* logOut, std::ostream&
     } catch (const CheckFailed& e) {
         result.exitStatus = 1;
         result.error = e.what();
+    } catch (const LogWriteFailed& e) {
+        result.exitStatus = 1;
+        result.error = logError(args, e.error);
+    }
+    // What is still buffered must reach the file too.
+    if (logOut && !log.failed() && !logOut->flush()) {
+        result.exitStatus = 1;
+        result.error = logError(args, errno);
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

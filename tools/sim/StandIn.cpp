@@ -29,11 +29,18 @@ bool StandIn::planNext() {
     Frmmain& f = f_;
     const double think = 100 + rnd_.next() * 500;
     if (f.FrmFim.Visible) {
-        at(think, [&f] {
-            if (f.FrmFim.Visible)
-                CmdSim_Click(f);
-        });
+        answer(think);
         return true;
+    }
+    if (declined_) {
+        declined_ = false;
+        newGame(think);
+        return true;
+    }
+    if (chance(0.002)) {
+        // Now and then the new-game button at any moment: it acts only when it
+        // is enabled, and starts a match only when no deal or turn is running.
+        newGame(rnd_.next() * 3000);
     }
     if (f.FrmBox1.Visible) {
         at(think, [&f] {
@@ -50,6 +57,32 @@ bool StandIn::planNext() {
         return true;
     }
     return takeTile() || playTurn();
+}
+
+void StandIn::answer(double delay) {
+    Frmmain& f = f_;
+    if (chance(0.5)) {
+        at(delay, [&f] {
+            if (f.FrmFim.Visible)
+                CmdSim_Click(f);
+        });
+        return;
+    }
+    bool& declined = declined_;
+    at(delay, [&f, &declined] {
+        if (!f.FrmFim.Visible)
+            return;
+        CmdNao_Click(f);
+        declined = true;
+    });
+}
+
+void StandIn::newGame(double delay) {
+    Frmmain& f = f_;
+    at(delay, [&f] {
+        if (live(f.PicNovoJogo))
+            PicNovoJogo_Click(f);
+    });
 }
 
 bool StandIn::takeTile() {

@@ -1,6 +1,7 @@
 // Plays the human seat through the human's own input only: clicks on
 // face-down tiles, presses, drags and releases of hand tiles, the pass
-// button, OK and yes. Every choice comes from its seeded generator.
+// button, OK, yes and no, and the new-game button: after every "no", and now
+// and then at any other moment. Every choice comes from its seeded generator.
 #pragma once
 
 #include "game/Frmmain.h"
@@ -25,6 +26,10 @@ class StandIn {
   private:
     bool chance(double p) { return rnd_.next() < p; }
     void at(double delay, std::function<void()> input);
+    // Yes or no, about half of the time each; a "no" is followed by the
+    // new-game button.
+    void answer(double delay);
+    void newGame(double delay);
     bool takeTile();
     bool playTurn();
     bool fits(const std::string& code) const;
@@ -39,6 +44,7 @@ class StandIn {
     Random rnd_;
     double last_ = 0;
     bool holding_ = false;
+    bool declined_ = false;
 };
 
 }  // namespace dv::sim

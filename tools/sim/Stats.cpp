@@ -6,11 +6,6 @@
 namespace dv::sim {
 
 void Stats::deal() {
-    if (log_ && newMatch_) {
-        ++log_->match;
-        log_->hand = 0;
-    }
-    newMatch_ = false;
     handWinner_ = -1;
     forward(&GameEvents::deal);
 }
@@ -62,7 +57,6 @@ void Stats::handEnd(const std::string& message) {
 void Stats::matchEnd(Seat s, const std::string& message) {
     ++matches;
     ++matchesWon[seatIndex(s)];
-    newMatch_ = true;
     forward(&GameEvents::matchEnd, s, message);
 }
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "EventLog.h"
+#include "eventlog/EventLog.h"
 
 namespace dv::sim {
 
@@ -17,6 +17,7 @@ class Stats : public GameEvents {
   public:
     Stats(Frmmain& f, EventLog* log, bool check) : f_(f), log_(log), check_(check) {}
 
+    void matchStart() override { forward(&GameEvents::matchStart); }
     void deal() override;
     void take(Seat s) override { forward(&GameEvents::take, s); }
     void redeal(Seat s, const std::string& m) override;
@@ -31,6 +32,8 @@ class Stats : public GameEvents {
     void out(Seat s, const std::string& tipo, int points, const std::string& message) override;
     void handEnd(const std::string& message) override;
     void matchEnd(Seat s, const std::string& message) override;
+    void answer(bool yes) override { forward(&GameEvents::answer, yes); }
+    void newGame(bool started) override { forward(&GameEvents::newGame, started); }
 
     long hands = 0, matches = 0, redeals = 0, blockedHands = 0, ties = 0, moves = 0;
     std::array<long, 4> handsWon{}, matchesWon{}, pointsWon{};
@@ -46,7 +49,6 @@ class Stats : public GameEvents {
     Frmmain& f_;
     EventLog* log_;
     bool check_;
-    bool newMatch_ = true;
     int handWinner_ = -1;
 };
 

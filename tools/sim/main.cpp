@@ -9,10 +9,12 @@ int main(int argc, char** argv) {
     std::string error;
     auto args = dv::sim::parseArgs(argc, argv, error);
     if (!args) {
-        std::cerr << "dorvanto-sim: " << error
-                  << " (usage: dorvanto-sim [--hands N] [--seed S] [--speed V] [--log FILE] "
-                     "[--check] [--close-at MS])\n";
+        std::cerr << "dorvanto-sim: " << error << "\n" << dv::sim::kUsage << "\n";
         return 2;
+    }
+    if (args->help) {
+        std::cout << dv::sim::kUsage << "\n";
+        return std::cout.flush() ? 0 : 1;
     }
     std::ofstream file;
     std::ostream* log = nullptr;

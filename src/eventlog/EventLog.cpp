@@ -1,4 +1,4 @@
-#include "EventLog.h"
+#include "eventlog/EventLog.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "game/Frmmain.h"
 #include "game/Texts.h"
 
-namespace dv::sim {
+namespace dv {
 
 namespace {
 
@@ -57,8 +57,24 @@ long whole(double v) {
 
 }  // namespace
 
+void EventLog::end() {
+    out_ << '\n';
+    if (flushEachEvent)
+        out_.flush();
+    if (!out_ && !failed_) {
+        failed_ = true;
+        if (onWriteError)
+            onWriteError();
+    }
+}
+
+void EventLog::matchStart() {
+    ++match_;
+    hand_ = 0;
+}
+
 void EventLog::deal() {
-    ++hand;
+    ++hand_;
     std::string hands = "[";
     for (Seat s : kSeats) {
         hands += s == Seat::Jog ? "[" : ",[";
@@ -66,31 +82,36 @@ void EventLog::deal() {
             hands += (k > 1 ? "," : "") + quoted(f_.g.mao(s)[k]);
         hands += "]";
     }
-    out_ << "{\"ev\":\"deal\",\"match\":" << match << ",\"hand\":" << hand
+    out_ << "{\"ev\":\"deal\",\"match\":" << match_ << ",\"hand\":" << hand_
          << ",\"points\":" << points(f_) << ",\"vencedor\":" << quoted(f_.g.Vencedor)
-         << ",\"hands\":" << hands << "]}\n";
+         << ",\"hands\":" << hands << "]}";
+    end();
 }
 
 void EventLog::take(Seat s) {
-    out_ << "{\"ev\":\"take\",\"seat\":" << seat(s) << "}\n";
+    out_ << "{\"ev\":\"take\",\"seat\":" << seat(s) << "}";
+    end();
 }
 
 void EventLog::redeal(Seat s, const std::string& message) {
-    out_ << "{\"ev\":\"redeal\",\"seat\":" << seat(s) << ",\"message\":" << quoted(message)
-         << "}\n";
+    out_ << "{\"ev\":\"redeal\",\"seat\":" << seat(s) << ",\"message\":" << quoted(message) << "}";
+    end();
 }
 
 void EventLog::start() {
     out_ << "{\"ev\":\"start\",\"vez\":" << quoted(f_.g.Vez)
-         << ",\"saidaDuploSeis\":" << (f_.g.SaidaDuploSeis ? "true" : "false") << "}\n";
+         << ",\"saidaDuploSeis\":" << (f_.g.SaidaDuploSeis ? "true" : "false") << "}";
+    end();
 }
 
 void EventLog::flip(int slot, const std::string& code) {
-    out_ << "{\"ev\":\"flip\",\"slot\":" << slot << ",\"code\":" << quoted(code) << "}\n";
+    out_ << "{\"ev\":\"flip\",\"slot\":" << slot << ",\"code\":" << quoted(code) << "}";
+    end();
 }
 
 void EventLog::swap(int slot, int with) {
-    out_ << "{\"ev\":\"swap\",\"slot\":" << slot << ",\"with\":" << with << "}\n";
+    out_ << "{\"ev\":\"swap\",\"slot\":" << slot << ",\"with\":" << with << "}";
+    end();
 }
 
 void EventLog::move(const MoveEvent& m) {
@@ -111,32 +132,48 @@ void EventLog::move(const MoveEvent& m) {
     } else if (!m.accepted && m.seat == Seat::Jog) {
         out_ << ",\"message\":" << quoted(m.message);
     }
-    out_ << "}\n";
+    out_ << "}";
+    end();
 }
 
 void EventLog::pass(Seat s) {
-    out_ << "{\"ev\":\"pass\",\"seat\":" << seat(s) << "}\n";
+    out_ << "{\"ev\":\"pass\",\"seat\":" << seat(s) << "}";
+    end();
 }
 
 void EventLog::blocked(const std::string& winner, const std::string& message) {
     out_ << "{\"ev\":\"blocked\",\"winner\":" << quoted(winner)
          << ",\"soma\":" << four([&](Seat s) { return f_.g.soma(s); })
-         << ",\"message\":" << quoted(message) << "}\n";
+         << ",\"message\":" << quoted(message) << "}";
+    end();
 }
 
 void EventLog::out(Seat s, const std::string& tipo, int pts, const std::string& message) {
     out_ << "{\"ev\":\"out\",\"seat\":" << seat(s) << ",\"tipo\":" << quoted(tipo)
-         << ",\"points\":" << pts << ",\"message\":" << quoted(message) << "}\n";
+         << ",\"points\":" << pts << ",\"message\":" << quoted(message) << "}";
+    end();
 }
 
 void EventLog::handEnd(const std::string& message) {
     out_ << "{\"ev\":\"handEnd\",\"message\":" << quoted(message) << ",\"points\":" << points(f_)
-         << "}\n";
+         << "}";
+    end();
 }
 
 void EventLog::matchEnd(Seat s, const std::string& message) {
     out_ << "{\"ev\":\"matchEnd\",\"winner\":" << seat(s) << ",\"message\":" << quoted(message)
-         << ",\"points\":" << points(f_) << "}\n";
+         << ",\"points\":" << points(f_) << "}";
+    end();
 }
 
-}  // namespace dv::sim
+void EventLog::answer(bool yes) {
+    out_ << "{\"ev\":\"answer\",\"yes\":" << (yes ? "true" : "false") << "}";
+    end();
+}
+
+void EventLog::newGame(bool started) {
+    out_ << "{\"ev\":\"newGame\",\"enabled\":" << (started ? "true" : "false") << "}";
+    end();
+}
+
+}  // namespace dv

@@ -1,6 +1,8 @@
-// Writes the game's events as one JSON object per line.
+// Writes the game's events as one JSON object per line: the simulator's log
+// and the desktop game's, in one format.
 #pragma once
 
+#include <functional>
 #include <ostream>
 
 #include "game/GameEvents.h"
@@ -9,12 +11,19 @@ namespace dv {
 class Frmmain;
 }
 
-namespace dv::sim {
+namespace dv {
 
 class EventLog : public GameEvents {
   public:
     EventLog(Frmmain& f, std::ostream& out) : f_(f), out_(out) {}
 
+    // Flush after every event, so that the file is whole at any moment.
+    bool flushEachEvent = false;
+    // Called once, at the first event the stream fails to take.
+    std::function<void()> onWriteError;
+    bool failed() const { return failed_; }
+
+    void matchStart() override;
     void deal() override;
     void take(Seat s) override;
     void redeal(Seat s, const std::string& message) override;
@@ -27,13 +36,18 @@ class EventLog : public GameEvents {
     void out(Seat s, const std::string& tipo, int points, const std::string& message) override;
     void handEnd(const std::string& message) override;
     void matchEnd(Seat s, const std::string& message) override;
-
-    int match = 0;
-    int hand = 0;
+    void answer(bool yes) override;
+    void newGame(bool started) override;
 
   private:
+    // Ends the event's line and notices a failed write.
+    void end();
+
     Frmmain& f_;
     std::ostream& out_;
+    int match_ = 0;
+    int hand_ = 0;
+    bool failed_ = false;
 };
 
-}  // namespace dv::sim
+}  // namespace dv
