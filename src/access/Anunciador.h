@@ -20,6 +20,7 @@ class Anunciador : public GameEvents {
     Anunciador(const Anunciador&) = delete;
     Anunciador& operator=(const Anunciador&) = delete;
 
+    void matchStart() override { antes_->matchStart(); }
     void deal() override { antes_->deal(); }
     void take(Seat s) override { antes_->take(s); }
     void redeal(Seat s, const std::string& message) override;
@@ -36,6 +37,8 @@ class Anunciador : public GameEvents {
     }
     void handEnd(const std::string& message) override;
     void matchEnd(Seat s, const std::string& message) override;
+    void answer(bool yes) override { antes_->answer(yes); }
+    void newGame(bool started) override { antes_->newGame(started); }
 
   private:
     Frmmain& f_;
