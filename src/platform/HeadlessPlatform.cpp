@@ -18,12 +18,11 @@ void HeadlessPlatform::DoEvents() {
 }
 
 void HeadlessPlatform::fireDue() {
-    for (std::size_t i = 0; i < timers_.size(); ++i) {
-        Timer* t = timers_[i];
-        if (t->enabled() && t->dueAt <= now_) {
-            t->dueAt = now_ + t->interval();
-            t->tick();
-        }
+    while (!armed_.empty() && armed_.front()->dueAt <= now_) {
+        // Re-armed before its tick, which may switch it off.
+        Timer& t = *armed_.front();
+        t.setEnabled(true);
+        t.tick();
     }
     while (!inputs_.empty() && inputs_.top().at <= now_ && !closing()) {
         auto run = inputs_.top().run;
@@ -43,14 +42,21 @@ void HeadlessPlatform::playSound(const std::string& path) {
 }
 
 void HeadlessPlatform::timerChanged(Timer& t) {
-    if (std::find(timers_.begin(), timers_.end(), &t) == timers_.end())
-        timers_.push_back(&t);
-    if (t.enabled())
-        t.dueAt = now_ + t.interval();
+    disarm(t);
+    if (!t.enabled())
+        return;
+    t.dueAt = now_ + t.interval();
+    auto later = std::upper_bound(armed_.begin(), armed_.end(), t.dueAt,
+                                  [](double due, const Timer* o) { return due < o->dueAt; });
+    armed_.insert(later, &t);
 }
 
 void HeadlessPlatform::timerRemoved(Timer& t) {
-    timers_.erase(std::remove(timers_.begin(), timers_.end(), &t), timers_.end());
+    disarm(t);
+}
+
+void HeadlessPlatform::disarm(Timer& t) {
+    armed_.erase(std::remove(armed_.begin(), armed_.end(), &t), armed_.end());
 }
 
 void HeadlessPlatform::schedule(double t, std::function<void()> input) {
@@ -64,10 +70,8 @@ double HeadlessPlatform::nextInputAt() const {
 void HeadlessPlatform::runUntil(double t) {
     while (!closing()) {
         double next = nextInputAt();
-        for (Timer* tm : timers_) {
-            if (tm->enabled())
-                next = std::min(next, tm->dueAt);
-        }
+        if (!armed_.empty())
+            next = std::min(next, armed_.front()->dueAt);
         if (next > t)
             break;
         now_ = std::max(now_, next);

@@ -33,6 +33,8 @@ class HeadlessPlatform : public Platform {
     void after(double ms, std::function<void()> input) { schedule(now_ + ms, std::move(input)); }
     bool hasPendingInput() const { return !inputs_.empty(); }
     double nextInputAt() const;
+    // The enabled timers, the one due first in front.
+    const std::vector<Timer*>& armedTimers() const { return armed_; }
 
     // The idle event loop: advances the clock to each due timer and input until
     // virtual time t, delivering them in time order.
@@ -57,12 +59,15 @@ class HeadlessPlatform : public Platform {
         bool operator>(const Input& o) const { return at != o.at ? at > o.at : seq > o.seq; }
     };
     void fireDue();
+    void disarm(Timer& t);
 
     double now_ = 0;
     int inputDepth_ = 0;
     long long seq_ = 0;
     std::priority_queue<Input, std::vector<Input>, std::greater<>> inputs_;
-    std::vector<Timer*> timers_;
+    // Ordered by due time, ties in the order they were armed, so that a yield
+    // looks at the front alone. Intervals are positive.
+    std::vector<Timer*> armed_;
 };
 
 }  // namespace dv
