@@ -13,18 +13,27 @@ void HeadlessPlatform::Sleep(int ms) {
 void HeadlessPlatform::DoEvents() {
     throwIfClosing();
     ++yields;
-    fireDue();
+    fireDue(false);
     throwIfClosing();
 }
 
-void HeadlessPlatform::fireDue() {
+void HeadlessPlatform::fireDue(bool waiting) {
+    struct Waiting {
+        bool& w;
+        bool was;
+        ~Waiting() { w = was; }
+    } scope{waiting_, waiting_};
+    waiting_ = waiting;
     while (!armed_.empty() && armed_.front()->dueAt <= now_) {
         // Re-armed before its tick, which may switch it off.
         Timer& t = *armed_.front();
         t.setEnabled(true);
         t.tick();
     }
+    waiting_ = false;
     while (!inputs_.empty() && inputs_.top().at <= now_ && !closing()) {
+        while (!resting_.empty())
+            resting_.front()->wake();
         auto run = inputs_.top().run;
         inputs_.pop();
         struct Depth {
@@ -43,20 +52,47 @@ void HeadlessPlatform::playSound(const std::string& path) {
 
 void HeadlessPlatform::timerChanged(Timer& t) {
     disarm(t);
-    if (!t.enabled())
-        return;
-    t.dueAt = now_ + t.interval();
-    auto later = std::upper_bound(armed_.begin(), armed_.end(), t.dueAt,
-                                  [](double due, const Timer* o) { return due < o->dueAt; });
-    armed_.insert(later, &t);
+    if (t.enabled())
+        arm(t, now_ + t.interval());
 }
 
 void HeadlessPlatform::timerRemoved(Timer& t) {
     disarm(t);
 }
 
+void HeadlessPlatform::timerRests(Timer& t) {
+    if (!waiting_)
+        return;
+    const double beat = t.dueAt;
+    t.setEnabled(false);
+    t.dueAt = beat;
+    resting_.push_back(&t);
+}
+
+void HeadlessPlatform::timerWakes(Timer& t) {
+    if (std::find(resting_.begin(), resting_.end(), &t) == resting_.end()) {
+        Platform::timerWakes(t);
+        return;
+    }
+    // The ticks it slept through: the same sums the idle loop would have made.
+    double due = t.dueAt;
+    while (due <= now_)
+        due += t.interval();
+    t.setEnabled(true);
+    disarm(t);
+    arm(t, due);
+}
+
+void HeadlessPlatform::arm(Timer& t, double due) {
+    t.dueAt = due;
+    auto later = std::upper_bound(armed_.begin(), armed_.end(), due,
+                                  [](double d, const Timer* o) { return d < o->dueAt; });
+    armed_.insert(later, &t);
+}
+
 void HeadlessPlatform::disarm(Timer& t) {
     armed_.erase(std::remove(armed_.begin(), armed_.end(), &t), armed_.end());
+    resting_.erase(std::remove(resting_.begin(), resting_.end(), &t), resting_.end());
 }
 
 void HeadlessPlatform::schedule(double t, std::function<void()> input) {
@@ -75,7 +111,7 @@ void HeadlessPlatform::runUntil(double t) {
         if (next > t)
             break;
         now_ = std::max(now_, next);
-        fireDue();
+        fireDue(true);
     }
     if (!closing())
         now_ = std::max(now_, t);
