@@ -13,7 +13,8 @@ void HeadlessPlatform::Sleep(int ms) {
 void HeadlessPlatform::DoEvents() {
     throwIfClosing();
     ++yields;
-    fireDue(false);
+    if (anythingDue())
+        fireDue(false);
     throwIfClosing();
 }
 
@@ -27,7 +28,8 @@ void HeadlessPlatform::fireDue(bool waiting) {
     while (!armed_.empty() && armed_.front()->dueAt <= now_) {
         // Re-armed before its tick, which may switch it off.
         Timer& t = *armed_.front();
-        t.setEnabled(true);
+        armed_.erase(armed_.begin());
+        arm(t, now_ + t.interval());
         t.tick();
     }
     waiting_ = false;

@@ -60,6 +60,10 @@ class HeadlessPlatform : public Platform {
         std::function<void()> run;
         bool operator>(const Input& o) const { return at != o.at ? at > o.at : seq > o.seq; }
     };
+    bool anythingDue() const {
+        return (!armed_.empty() && armed_.front()->dueAt <= now_) ||
+               (!inputs_.empty() && inputs_.top().at <= now_);
+    }
     // waiting: the idle loop is firing, no input or chain of turns is running.
     void fireDue(bool waiting);
     void arm(Timer& t, double due);

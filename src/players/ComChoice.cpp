@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "game/Texts.h"
 #include "players/ComSeats.h"
@@ -12,9 +13,22 @@ namespace dv {
 
 namespace {
 
+// ContaOcorrencias(text, digit) for the seven digits in one pass over the text.
+std::array<int, 7> contaDigitos(std::string_view text) {
+    std::array<int, 7> n{};
+    if (text.empty()) {
+        n.fill(ContaOcorrencias(text, "0"));
+        return n;
+    }
+    for (char c : text) {
+        if (c >= '0' && c <= '6')
+            ++n[c - '0'];
+    }
+    return n;
+}
+
 // The position as the rules weigh it, read once per turn: each tile's halves
-// as numbers, and the hand and line counts of every digit taken from the
-// texts with ContaOcorrencias.
+// as numbers, and the hand and line counts of every digit.
 class Posicao {
   public:
     Posicao(Frmmain& f, Seat s) : mao_(f.g.mao(s)) {
@@ -25,11 +39,8 @@ class Posicao {
             R_ = digito(linha[linha.find_last_not_of(' ')]);
         }
         const std::string& texto = f.g.pedras(s);
-        for (int d = 0; d < kDigitos; ++d) {
-            const char parte[] = {static_cast<char>('0' + d), '\0'};
-            naMao_[d] = ContaOcorrencias(texto, parte);
-            naLinha_[d] = ContaOcorrencias(linha, parte);
-        }
+        naMao_ = contaDigitos(texto);
+        naLinha_ = contaDigitos(linha);
         naMaoNenhum_ = ContaOcorrencias(texto, "");
         naLinhaNenhum_ = ContaOcorrencias(linha, "");
         for (int i = 1; i <= 7; ++i) {
@@ -53,7 +64,6 @@ class Posicao {
     const std::string& codigo(int i) const { return mao_[i]; }
 
   private:
-    static constexpr int kDigitos = 7;
     static constexpr int kNenhum = -1;
     static int digito(char c) { return c - '0'; }
     // A half that is missing counts as the empty text does.
@@ -63,7 +73,7 @@ class Posicao {
 
     const Hand& mao_;
     int L_ = kNenhum, R_ = kNenhum;
-    std::array<int, kDigitos> naMao_{}, naLinha_{};
+    std::array<int, 7> naMao_{}, naLinha_{};
     int naMaoNenhum_ = 0, naLinhaNenhum_ = 0;
     std::array<int, 8> a_{}, b_{};
     std::array<bool, 8> segura_{};
