@@ -6,10 +6,12 @@ namespace dv {
 
 void MarcaDireita(Frmmain& f, int Top, int Left, int Height, int Width) {
     f.PicDir.place(Left, Top, Width, Height);
+    f.Timer1.wake();
 }
 
 void MarcaEsquerda(Frmmain& f, int Top, int Left, int Height, int Width) {
     f.PicEsq.place(Left, Top, Width, Height);
+    f.Timer1.wake();
 }
 
 void AtualizaMarcadores(Frmmain& f) {

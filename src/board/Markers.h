@@ -1,5 +1,6 @@
 // The invisible pictures at the line's two open ends, and the drop markers
-// that Timer1 keeps beside them.
+// that Timer1 keeps beside them: moving an end wakes the timer, and it rests
+// once the markers are in place.
 #pragma once
 
 namespace dv {

@@ -10,18 +10,18 @@ constexpr const char* kTileSet[28] = {"00", "01", "02", "03", "04", "05", "06", 
                                       "35", "36", "44", "45", "46", "55", "56", "66"};
 }
 
+// Monte holds each tile once, so where a tile stands answers for all the
+// positions before it at once.
 bool JaSorteada(const Frmmain& f, int position, int candidate) {
-    for (int j = 1; j < position; ++j) {
-        if (f.g.Monte[j] == f.g.TileSet[candidate])
-            return true;
-    }
-    return false;
+    const int onde = f.g.PosicaoSorteada[candidate];
+    return onde != 0 && onde < position;
 }
 
 void EmbaralhaPedras(Frmmain& f) {
     GameState& g = f.g;
     for (int i = 1; i <= 28; ++i)
         g.TileSet[i] = kTileSet[i - 1];
+    g.PosicaoSorteada.fill(0);
     f.rnd.reseedFromTimeOfDay();
     for (int i = 1; i <= 28; ++i) {
         int r;
@@ -30,6 +30,7 @@ void EmbaralhaPedras(Frmmain& f) {
             r = f.rnd.below(28) + 1;
         } while (JaSorteada(f, i, r));
         g.Monte[i] = g.TileSet[r];
+        g.PosicaoSorteada[r] = static_cast<std::int8_t>(i);
     }
     for (int k = 1; k <= 7; ++k) {
         g.MaoJog[k] = g.Monte[k];

@@ -139,12 +139,18 @@ Frmmain::Frmmain(Platform& platform, Random& random, std::string dir)
       rnd(random),
       programDir(std::move(dir)),
       events(&noEvents_),
-      Timer1(platform, 100, [this] { AtualizaMarcadores(*this); }),
+      Timer1(platform, 100,
+             [this] {
+                 // Beside the ends now, the markers wait for the next placement.
+                 AtualizaMarcadores(*this);
+                 Timer1.rest();
+             }),
       Timer4(platform, 2000, [this] {
           LblMessM.Caption.clear();
           Timer4.setEnabled(false);
       }) {
     layoutTable(*this);
+    // The markers are not yet beside the ends.
     Timer1.setEnabled(true);
 }
 

@@ -24,6 +24,8 @@ struct GameState {
     std::string PedrasJog, PedrasCom1, PedrasCom2, PedrasCom3;
     std::array<std::string, 29> Monte;    // 1..28
     std::array<std::string, 29> TileSet;  // 1..28
+    // 1..28: the position in Monte where the shuffle put TileSet(r), 0 until drawn.
+    std::array<std::int8_t, 29> PosicaoSorteada{};
     std::string Linha, PedraAtual, Lado, PontaDireita, PontaEsquerda;
     std::string LinhaAnterior;
     std::string RumoDireito, RumoEsquerdo, CurvaDireita, CurvaEsquerda;

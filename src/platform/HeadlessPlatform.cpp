@@ -13,19 +13,29 @@ void HeadlessPlatform::Sleep(int ms) {
 void HeadlessPlatform::DoEvents() {
     throwIfClosing();
     ++yields;
-    fireDue();
+    if (anythingDue())
+        fireDue(false);
     throwIfClosing();
 }
 
-void HeadlessPlatform::fireDue() {
-    for (std::size_t i = 0; i < timers_.size(); ++i) {
-        Timer* t = timers_[i];
-        if (t->enabled() && t->dueAt <= now_) {
-            t->dueAt = now_ + t->interval();
-            t->tick();
-        }
+void HeadlessPlatform::fireDue(bool waiting) {
+    struct Waiting {
+        bool& w;
+        bool was;
+        ~Waiting() { w = was; }
+    } scope{waiting_, waiting_};
+    waiting_ = waiting;
+    while (!armed_.empty() && armed_.front()->dueAt <= now_) {
+        // Re-armed before its tick, which may switch it off.
+        Timer& t = *armed_.front();
+        armed_.erase(armed_.begin());
+        arm(t, now_ + t.interval());
+        t.tick();
     }
+    waiting_ = false;
     while (!inputs_.empty() && inputs_.top().at <= now_ && !closing()) {
+        while (!resting_.empty())
+            resting_.front()->wake();
         auto run = inputs_.top().run;
         inputs_.pop();
         struct Depth {
@@ -43,14 +53,48 @@ void HeadlessPlatform::playSound(const std::string& path) {
 }
 
 void HeadlessPlatform::timerChanged(Timer& t) {
-    if (std::find(timers_.begin(), timers_.end(), &t) == timers_.end())
-        timers_.push_back(&t);
+    disarm(t);
     if (t.enabled())
-        t.dueAt = now_ + t.interval();
+        arm(t, now_ + t.interval());
 }
 
 void HeadlessPlatform::timerRemoved(Timer& t) {
-    timers_.erase(std::remove(timers_.begin(), timers_.end(), &t), timers_.end());
+    disarm(t);
+}
+
+void HeadlessPlatform::timerRests(Timer& t) {
+    if (!waiting_)
+        return;
+    const double beat = t.dueAt;
+    t.setEnabled(false);
+    t.dueAt = beat;
+    resting_.push_back(&t);
+}
+
+void HeadlessPlatform::timerWakes(Timer& t) {
+    if (std::find(resting_.begin(), resting_.end(), &t) == resting_.end()) {
+        Platform::timerWakes(t);
+        return;
+    }
+    // The ticks it slept through: the same sums the idle loop would have made.
+    double due = t.dueAt;
+    while (due <= now_)
+        due += t.interval();
+    t.setEnabled(true);
+    disarm(t);
+    arm(t, due);
+}
+
+void HeadlessPlatform::arm(Timer& t, double due) {
+    t.dueAt = due;
+    auto later = std::upper_bound(armed_.begin(), armed_.end(), due,
+                                  [](double d, const Timer* o) { return d < o->dueAt; });
+    armed_.insert(later, &t);
+}
+
+void HeadlessPlatform::disarm(Timer& t) {
+    armed_.erase(std::remove(armed_.begin(), armed_.end(), &t), armed_.end());
+    resting_.erase(std::remove(resting_.begin(), resting_.end(), &t), resting_.end());
 }
 
 void HeadlessPlatform::schedule(double t, std::function<void()> input) {
@@ -64,14 +108,12 @@ double HeadlessPlatform::nextInputAt() const {
 void HeadlessPlatform::runUntil(double t) {
     while (!closing()) {
         double next = nextInputAt();
-        for (Timer* tm : timers_) {
-            if (tm->enabled())
-                next = std::min(next, tm->dueAt);
-        }
+        if (!armed_.empty())
+            next = std::min(next, armed_.front()->dueAt);
         if (next > t)
             break;
         now_ = std::max(now_, next);
-        fireDue();
+        fireDue(true);
     }
     if (!closing())
         now_ = std::max(now_, t);

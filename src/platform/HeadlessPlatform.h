@@ -26,6 +26,8 @@ class HeadlessPlatform : public Platform {
     void openDocument(const std::string& path) override { documents.push_back(path); }
     void timerChanged(Timer& t) override;
     void timerRemoved(Timer& t) override;
+    void timerRests(Timer& t) override;
+    void timerWakes(Timer& t) override;
 
     // Input that arrives at virtual time t; delivered by the first DoEvents at
     // or after t, or by run/runUntil when nothing else is running.
@@ -33,6 +35,8 @@ class HeadlessPlatform : public Platform {
     void after(double ms, std::function<void()> input) { schedule(now_ + ms, std::move(input)); }
     bool hasPendingInput() const { return !inputs_.empty(); }
     double nextInputAt() const;
+    // The enabled timers, the one due first in front; none rests among them.
+    const std::vector<Timer*>& armedTimers() const { return armed_; }
 
     // The idle event loop: advances the clock to each due timer and input until
     // virtual time t, delivering them in time order.
@@ -56,13 +60,27 @@ class HeadlessPlatform : public Platform {
         std::function<void()> run;
         bool operator>(const Input& o) const { return at != o.at ? at > o.at : seq > o.seq; }
     };
-    void fireDue();
+    bool anythingDue() const {
+        return (!armed_.empty() && armed_.front()->dueAt <= now_) ||
+               (!inputs_.empty() && inputs_.top().at <= now_);
+    }
+    // waiting: the idle loop is firing, no input or chain of turns is running.
+    void fireDue(bool waiting);
+    void arm(Timer& t, double due);
+    void disarm(Timer& t);
 
     double now_ = 0;
     int inputDepth_ = 0;
     long long seq_ = 0;
     std::priority_queue<Input, std::vector<Input>, std::greater<>> inputs_;
-    std::vector<Timer*> timers_;
+    // Ordered by due time, ties in the order they were armed, so that a yield
+    // looks at the front alone. Intervals are positive.
+    std::vector<Timer*> armed_;
+    // Timers off until the next input, each keeping its beat in dueAt. A timer
+    // rests only from the idle loop, where its beat would have gone on exactly
+    // interval by interval; inside a running chain it keeps ticking instead.
+    std::vector<Timer*> resting_;
+    bool waiting_ = false;
 };
 
 }  // namespace dv

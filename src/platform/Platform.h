@@ -34,6 +34,9 @@ class Platform {
 
     virtual void timerChanged(Timer& t) = 0;
     virtual void timerRemoved(Timer& t) = 0;
+    // See Timer::rest and Timer::wake.
+    virtual void timerRests(Timer& t);
+    virtual void timerWakes(Timer& t);
 
     // The program is ending: from now on Sleep and DoEvents throw ProgramClosing.
     void requestClose() {
@@ -69,6 +72,11 @@ class Timer {
     }
     int interval() const { return interval_; }
     void tick() { tick_(); }
+    // A timer whose work is done: off while the program waits for input.
+    // wake() switches it back on; a platform that can may keep its beat, as
+    // if it had ticked all along with nothing to do.
+    void rest() { platform_.timerRests(*this); }
+    void wake() { platform_.timerWakes(*this); }
 
     // Bookkeeping for the platform.
     double dueAt = 0;
@@ -79,5 +87,14 @@ class Timer {
     std::function<void()> tick_;
     bool enabled_ = false;
 };
+
+inline void Platform::timerRests(Timer& t) {
+    t.setEnabled(false);
+}
+
+inline void Platform::timerWakes(Timer& t) {
+    if (!t.enabled())
+        t.setEnabled(true);
+}
 
 }  // namespace dv

@@ -2,7 +2,9 @@
 // pass, double first, scarce number, strong number. Ties go to the lowest slot.
 #include "players/ComChoice.h"
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "game/Texts.h"
 #include "players/ComSeats.h"
@@ -11,34 +13,70 @@ namespace dv {
 
 namespace {
 
+// ContaOcorrencias(text, digit) for the seven digits in one pass over the text.
+std::array<int, 7> contaDigitos(std::string_view text) {
+    std::array<int, 7> n{};
+    if (text.empty()) {
+        n.fill(ContaOcorrencias(text, "0"));
+        return n;
+    }
+    for (char c : text) {
+        if (c >= '0' && c <= '6')
+            ++n[c - '0'];
+    }
+    return n;
+}
+
+// The position as the rules weigh it, read once per turn: each tile's halves
+// as numbers, and the hand and line counts of every digit.
 class Posicao {
   public:
-    Posicao(Frmmain& f, Seat s) : f_(f), s_(s), mao_(f.g.mao(s)), texto_(f.g.pedras(s)) {
-        const std::string linha = trim(f.g.Linha);
-        if (!linha.empty()) {
-            L_ = linha.substr(0, 1);
-            R_ = linha.substr(linha.size() - 1);
+    Posicao(Frmmain& f, Seat s) : mao_(f.g.mao(s)) {
+        const std::string& linha = f.g.Linha;
+        const std::size_t l = linha.find_first_not_of(' ');
+        if (l != std::string::npos) {
+            L_ = digito(linha[l]);
+            R_ = digito(linha[linha.find_last_not_of(' ')]);
+        }
+        const std::string& texto = f.g.pedras(s);
+        naMao_ = contaDigitos(texto);
+        naLinha_ = contaDigitos(linha);
+        naMaoNenhum_ = ContaOcorrencias(texto, "");
+        naLinhaNenhum_ = ContaOcorrencias(linha, "");
+        for (int i = 1; i <= 7; ++i) {
+            a_[i] = metade(mao_[i], 0);
+            b_[i] = metade(mao_[i], 1);
+            segura_[i] = f.naMao(s, i);
         }
     }
 
-    const std::string& L() const { return L_; }
-    const std::string& R() const { return R_; }
-    std::string a(int i) const { return mao_[i].substr(0, 1); }
-    std::string b(int i) const { return mao_[i].substr(1, 1); }
-    bool bucha(int i) const { return a(i) == b(i); }
-    int naMao(const std::string& digito) const { return ContaOcorrencias(texto_, digito); }
-    int naLinha(const std::string& digito) const { return ContaOcorrencias(f_.g.Linha, digito); }
-    bool segura(int i) const { return f_.naMao(s_, i); }
-    bool cabe(const std::string& digito) const { return digito == L_ || digito == R_; }
-    bool jogavel(int i) const { return segura(i) && (cabe(a(i)) || cabe(b(i))); }
+    // An end digit, or kNenhum while the line is empty.
+    int L() const { return L_; }
+    int R() const { return R_; }
+    int a(int i) const { return a_[i]; }
+    int b(int i) const { return b_[i]; }
+    bool bucha(int i) const { return a_[i] == b_[i]; }
+    int naMao(int d) const { return d == kNenhum ? naMaoNenhum_ : naMao_[d]; }
+    int naLinha(int d) const { return d == kNenhum ? naLinhaNenhum_ : naLinha_[d]; }
+    bool segura(int i) const { return segura_[i]; }
+    bool cabe(int d) const { return d == L_ || d == R_; }
+    bool jogavel(int i) const { return segura_[i] && (cabe(a_[i]) || cabe(b_[i])); }
     const std::string& codigo(int i) const { return mao_[i]; }
 
   private:
-    Frmmain& f_;
-    Seat s_;
+    static constexpr int kNenhum = -1;
+    static int digito(char c) { return c - '0'; }
+    // A half that is missing counts as the empty text does.
+    static int metade(const std::string& codigo, std::size_t k) {
+        return k < codigo.size() ? digito(codigo[k]) : kNenhum;
+    }
+
     const Hand& mao_;
-    const std::string& texto_;
-    std::string L_, R_;
+    int L_ = kNenhum, R_ = kNenhum;
+    std::array<int, 7> naMao_{}, naLinha_{};
+    int naMaoNenhum_ = 0, naLinhaNenhum_ = 0;
+    std::array<int, 8> a_{}, b_{};
+    std::array<bool, 8> segura_{};
 };
 
 Jogada joga(int slot, const char* lado = "") {
@@ -86,7 +124,7 @@ std::optional<Jogada> numeroEscasso(const Posicao& p, const ComSeat& c) {
         for (int i = 1; i <= 7; ++i) {
             if (!p.jogavel(i))
                 continue;
-            const std::string a = p.a(i), b = p.b(i);
+            const int a = p.a(i), b = p.b(i);
             if (a == p.R() && p.naLinha(b) == n)
                 return joga(i, "Direito");
             if (a == p.L() && p.naLinha(b) == n)
@@ -106,7 +144,7 @@ std::optional<int> numeroForte(const Posicao& p) {
         for (int i = 1; i <= 7; ++i) {
             if (!p.jogavel(i))
                 continue;
-            const std::string a = p.a(i), b = p.b(i);
+            const int a = p.a(i), b = p.b(i);
             if ((p.cabe(b) && p.naMao(a) >= n) || (p.cabe(a) && p.naMao(b) >= n))
                 return i;
         }

@@ -2,7 +2,7 @@
 // tiles, the two open ends and the line alone.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "game/Frmmain.h"
 
@@ -11,7 +11,7 @@ namespace dv {
 // A pass, a slot to play, or neither when no rule finds a tile.
 struct Jogada {
     int slot = 0;
-    std::string lado;        // end named before playing; empty leaves Lado alone
+    std::string_view lado;   // end named before playing; empty leaves Lado alone
     bool duploSeis = false;  // the hand's compulsory opening "66"
     bool passa = false;
 };

@@ -55,6 +55,49 @@ TEST(HeadlessPlatform, TimersAndInputRunInVirtualTime) {
     EXPECT_EQ(ticks, (std::vector<double>{110, 210}));
 }
 
+// A timer that rests after each tick: off while the idle loop waits, back on
+// the beat it had at the next input; inside a running chain it keeps ticking.
+TEST(HeadlessPlatform, ARestingTimerKeepsItsBeatUntilTheNextInput) {
+    HeadlessPlatform p;
+    std::vector<double> ticks;
+    Timer t(p, 100, [&] {
+        ticks.push_back(p.now());
+        t.rest();
+    });
+    t.setEnabled(true);
+    p.runUntil(1000);
+    EXPECT_EQ(ticks, std::vector<double>{100});
+    EXPECT_TRUE(p.armedTimers().empty());
+
+    // The input at 1050 wakes it, due at 1100 as if it had ticked all along;
+    // that tick falls inside the input's yields, so it goes on to 1200.
+    p.schedule(1050, [&] {
+        for (int i = 0; i < 12; ++i) {
+            p.Sleep(10);
+            p.DoEvents();
+        }
+    });
+    p.runUntil(2000);
+    EXPECT_EQ(ticks, (std::vector<double>{100, 1100, 1200}));
+    EXPECT_TRUE(p.armedTimers().empty());
+}
+
+TEST(HeadlessPlatform, ArmedTimersComeInDueOrder) {
+    HeadlessPlatform p;
+    std::vector<int> order;
+    Timer slow(p, 300, [&] { order.push_back(300); });
+    Timer fast(p, 100, [&] { order.push_back(100); });
+    slow.setEnabled(true);
+    fast.setEnabled(true);
+    ASSERT_EQ(p.armedTimers().size(), 2u);
+    EXPECT_EQ(p.armedTimers().front(), &fast);
+    p.runUntil(300);
+    // Both due at 300: the one armed first fires first.
+    EXPECT_EQ(order, (std::vector<int>{100, 100, 300, 100}));
+    fast.setEnabled(false);
+    EXPECT_EQ(p.armedTimers(), std::vector<Timer*>{&slow});
+}
+
 TEST(HeadlessPlatform, SleepDoesNotDeliverInput) {
     HeadlessPlatform p;
     bool delivered = false;
