@@ -128,8 +128,11 @@ void IniFile::insertLine(std::size_t at, std::string text) {
     // Whatever comes before a new line must end in a line break.
     if (at > 0 && lines_[at - 1].end.empty())
         lines_[at - 1].end = newline_;
+    // A CR break before an empty LF line would read back as one CRLF break.
+    bool beforeBareLf = at < lines_.size() && lines_[at].text.empty() && lines_[at].end == "\n";
+    std::string end = newline_ == "\r" && beforeBareLf ? "\r\n" : newline_;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                  Line{std::move(text), std::nullopt, newline_});
+                  Line{std::move(text), std::nullopt, std::move(end)});
 }
 
 std::optional<IniFile::Range> IniFile::findSection(std::string_view section) const {
