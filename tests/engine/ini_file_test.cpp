@@ -162,7 +162,6 @@ TEST(IniFile, ArbitraryBytesNeverBreakSaveThenRead) {
                 after.erase(it);
             else
                 ASSERT_TRUE(isOneOfTheKeys(l)) << round << ": lost line '" << l << "'";
-
         }
     }
     // UTF-16 with unpaired surrogates and stray units comes back unchanged too.

@@ -134,8 +134,8 @@ TEST(SettingsFile, BrokenFilesGiveSensibleValuesAndKeepForeignContent) {
          420, "Jogador", "Lia", 1, 1, "PicBarL=4500"},
         {"out of range", "[opc]\nPicBarL=99999\nPicSetaL=-5\nChSomV=7\nPedraVirada=9\n", 5205, 420,
          "Jogador", "Carla", 1, 1, nullptr},
-        {"below range", "[opc]\nPicBarL=-1e30\nPicSetaL=1e30\nChSomV=-1\nPedraVirada=0\n", 210,
-         420, "Jogador", "Carla", 1, 1, nullptr},
+        {"below range", "[opc]\nPicBarL=-1e30\nPicSetaL=1e30\nChSomV=-1\nPedraVirada=0\n", 210, 420,
+         "Jogador", "Carla", 1, 1, nullptr},
         {"not numbers", "[opc]\nPicBarL=rápido\nPicSetaL=nan\nChSomV=sim\nPedraVirada=inf\n", 3390,
          420, "Jogador", "Carla", 1, 1, nullptr},
         {"decimal comma and rounding", "[opc]\nPicBarL=3390,5\nChSomV=0.2\nPedraVirada=2.6\n",
@@ -207,8 +207,9 @@ TEST(SettingsFile, UntouchedLinesKeepTheirBytes) {
     const std::u16string before16 = u"[other]\r\nnome=José ☃ \U0001F600\r\n[opc]\r\n";
     const std::u16string file16 = before16 + u"PedraVirada=3\r\ncNome0Text=zoË\r\n";
     const std::u16string saved16 =
-        before16 + u"PedraVirada=3\r\ncNome0Text=Zoë\r\nPicBarL=3390\r\nPicSetaL=3285\r\n"
-                   u"cNome1Text=Bruno\r\ncNome2Text=Carla\r\ncNome3Text=Renato\r\nChSomV=1\r\n";
+        before16 +
+        u"PedraVirada=3\r\ncNome0Text=Zoë\r\nPicBarL=3390\r\nPicSetaL=3285\r\n"
+        u"cNome1Text=Bruno\r\ncNome2Text=Carla\r\ncNome3Text=Renato\r\nChSomV=1\r\n";
     struct Case {
         const char* what;
         std::string bytes;

@@ -89,8 +89,8 @@ struct Place {
 };
 
 Place makePlace(const fs::path& base, uid_t player, uid_t otherUser) {
-    Place p{base / "tree", base / "tree/prog", base / "tree/other", base / "config", player,
-            otherUser};
+    Place p{base / "tree", base / "tree/prog", base / "tree/other", base / "config",
+            player,        otherUser};
     for (const fs::path& dir : {p.prog, p.other, p.config})
         fs::create_directories(dir);
     for (const fs::path& dir : {p.tree, p.prog, p.config})
@@ -196,8 +196,8 @@ TEST(SettingsLocation, FilesThatAreNotOursAreLeftAloneAndTheSettingsGoToTheConfi
             if ((c.needsOtherUser && !root) || (c.rootWritesThere && player == 0))
                 continue;
             SCOPED_TRACE(std::string(c.what) + " as uid " + std::to_string(player));
-            Place p = makePlace(base + "/" + std::to_string(run++), player,
-                                player == 0 ? kNobody : 0);
+            Place p =
+                makePlace(base + "/" + std::to_string(run++), player, player == 0 ? kNobody : 0);
             c.arrange(p);
             auto before = snapshot(p.tree);
             startGameAs(p);
@@ -244,12 +244,16 @@ TEST(SettingsLocation, StaleTemporaryFilesAreRemovedAndOnlyThose) {
     const fs::path prog = t.f.programDir;
     const std::vector<std::string> stale = {"Settings.ini.dorvanto-Ab12Cd",
                                             "Settings.ini.dorvanto-000000"};
-    std::vector<std::string> kept = {
-        "Settings.ini.dorvanto-Ab12C", "Settings.ini.dorvanto-Ab12Cd7",
-        "Settings.ini.dorvanto-Ab_2Cd", "Settings.ini.backup",
-        "Settings.ini.AbC123",          "Other.ini.dorvanto-Ab12Cd",
-        "Settings.ini",                 "Settings.ini.dorvanto-Lnk000",
-        "Settings.ini.dorvanto-Dir000", "target"};
+    std::vector<std::string> kept = {"Settings.ini.dorvanto-Ab12C",
+                                     "Settings.ini.dorvanto-Ab12Cd7",
+                                     "Settings.ini.dorvanto-Ab_2Cd",
+                                     "Settings.ini.backup",
+                                     "Settings.ini.AbC123",
+                                     "Other.ini.dorvanto-Ab12Cd",
+                                     "Settings.ini",
+                                     "Settings.ini.dorvanto-Lnk000",
+                                     "Settings.ini.dorvanto-Dir000",
+                                     "target"};
     for (const std::string& name : stale)
         writeBytes(prog / name, std::string(1000, 'x'));
     for (const std::string& name : kept) {
