@@ -1,8 +1,6 @@
 // The data folder is told apart by the sound the program plays first.
 #include "DataDir.h"
 
-#include "options/SettingsLocation.h"
-
 namespace dv {
 
 namespace fs = std::filesystem;
@@ -11,7 +9,7 @@ std::string dataDir(const fs::path& programFolder) {
     std::error_code ec;
     if (fs::is_regular_file(programFolder / "abre.wav", ec))
         return programFolder.string();
-    const fs::path installed = (programFolder / ".." / kPastaDeDadosInstalada).lexically_normal();
+    const fs::path installed = (programFolder / ".." / "share" / "dorvanto").lexically_normal();
     if (fs::is_directory(installed, ec))
         return installed.string();
     return programFolder.string();

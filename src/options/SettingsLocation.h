@@ -11,7 +11,8 @@
 namespace dv {
 
 // Where an installed copy keeps its data, relative to the folder above the
-// program's; a package's folder that the game never writes into.
+// program's (as the program looks for it at start); a package's folder that
+// the game never writes into.
 inline constexpr std::string_view kPastaDeDadosInstalada = "share/dorvanto";
 
 // The files read, in order (a later one overrides an earlier one), and the one
