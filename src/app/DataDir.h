@@ -8,7 +8,8 @@ namespace dv {
 
 // The folder of the program file itself when it holds the sounds (a build
 // tree or an unpacked copy); otherwise <programFolder>/../share/dorvanto when
-// that folder exists (an installed copy); otherwise the program's folder, so
+// that folder exists (an installed copy, whose settings are then kept in the
+// user's configuration folder); otherwise the program's folder, so
 // that missing files stay as silent as they are anywhere else.
 std::string dataDir(const std::filesystem::path& programFolder);
 

@@ -35,7 +35,11 @@ void Image1_Click(Frmmain& f) {
 }
 
 void Image4_Click(Frmmain& f) {
-    f.plat.openDocument(f.programDir + "/ajudadomino.chm");
+    if (f.plat.openDocument(f.programDir + "/ajudadomino.chm"))
+        return;
+    // Nothing on this desktop opens it: say so where the table gives its news.
+    f.LblMessM.Caption = kAjudaIndisponivel;
+    f.Timer4.setEnabled(true);
 }
 
 void PicOpt_Click(Frmmain& f) {

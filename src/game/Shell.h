@@ -10,6 +10,9 @@ void TocaSomAbre(Frmmain& f);
 // Start-up once the main window is loaded: options read and applied, hand cursors.
 void CarregaFrmmain(Frmmain& f);
 
+// Shown in LblMessM for two seconds when the desktop cannot open the help.
+inline constexpr const char* kAjudaIndisponivel = "Não foi possível abrir a ajuda";
+
 void Image1_Click(Frmmain& f);
 void Image4_Click(Frmmain& f);
 void PicOpt_Click(Frmmain& f);

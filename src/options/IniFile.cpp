@@ -1,6 +1,8 @@
 // Line classification and the lookup and update of keys in an INI text.
 #include "options/IniFile.h"
 
+#include "options/Utf8.h"
+
 namespace dv {
 
 namespace {
@@ -50,6 +52,26 @@ Parsed classify(std::string_view raw) {
     return {Parsed::Key, trim(s.substr(0, eq)), trim(s.substr(eq + 1))};
 }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// A UTF-16 file is told by its mark; without one, or cut to an odd length,
+// the file is read a line at a time as 8-bit text.
+IniFile::Encoding encodingOf(std::string_view bytes) {
+    if (bytes.size() % 2 != 0)
+        return IniFile::Encoding::Bytes;
+    if (bytes.starts_with("\xFF\xFE"))
+        return IniFile::Encoding::Utf16LE;
+    if (bytes.starts_with("\xFE\xFF"))
+        return IniFile::Encoding::Utf16BE;
+    return IniFile::Encoding::Bytes;
+}
+
+std::size_t markLength(std::string_view bytes, IniFile::Encoding encoding) {
+    if (encoding != IniFile::Encoding::Bytes)
+        return 2;
+    return bytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
+}
+
 std::string oneLine(std::string_view value) {
     std::string out(value);
     for (char& c : out) {
@@ -61,32 +83,56 @@ std::string oneLine(std::string_view value) {
 
 }  // namespace
 
-IniFile IniFile::parse(std::string_view text) {
+IniFile IniFile::parse(std::string_view bytes) {
     IniFile ini;
-    std::size_t firstBreak = text.find('\n');
-    if (firstBreak != std::string_view::npos && firstBreak > 0 && text[firstBreak - 1] == '\r')
-        ini.newline_ = "\r\n";
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t brk = text.find('\n', pos);
-        if (brk == text.npos) {
-            ini.lines_.push_back({std::string(text.substr(pos)), ""});
-            break;
+    ini.encoding_ = encodingOf(bytes);
+    ini.mark_ = std::string(bytes.substr(0, markLength(bytes, ini.encoding_)));
+    std::string_view body = bytes.substr(ini.mark_.size());
+    const std::size_t width = ini.encoding_ == Encoding::Bytes ? 1 : 2;
+    const bool bigEndian = ini.encoding_ == Encoding::Utf16BE;
+    auto unit = [&](std::size_t i) -> char32_t {
+        return width == 1 ? static_cast<unsigned char>(body[i]) : utf16UnitAt(body, i, bigEndian);
+    };
+    auto addLine = [&](std::string_view raw, std::string end) {
+        std::string text = width == 1 ? lineToUtf8(raw) : utf16ToUtf8(raw, bigEndian);
+        if (ini.lines_.empty() && !end.empty())
+            ini.newline_ = end;
+        ini.lines_.push_back({std::move(text), std::string(raw), std::move(end)});
+    };
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < body.size()) {
+        char32_t u = unit(i);
+        if (u != '\r' && u != '\n') {
+            i += width;
+            continue;
         }
-        bool crlf = brk > pos && text[brk - 1] == '\r';
-        std::size_t stop = crlf ? brk - 1 : brk;
-        ini.lines_.push_back({std::string(text.substr(pos, stop - pos)), crlf ? "\r\n" : "\n"});
-        pos = brk + 1;
+        bool crlf = u == '\r' && i + width < body.size() && unit(i + width) == '\n';
+        std::string end = crlf ? "\r\n" : std::string(1, static_cast<char>(u));
+        addLine(body.substr(start, i - start), end);
+        i += end.size() * width;
+        start = i;
     }
+    if (start < body.size())
+        addLine(body.substr(start), "");
     return ini;
+}
+
+std::string IniFile::encode(std::string_view text) const {
+    if (encoding_ == Encoding::Bytes)
+        return std::string(text);
+    return utf8ToUtf16(text, encoding_ == Encoding::Utf16BE);
 }
 
 void IniFile::insertLine(std::size_t at, std::string text) {
     // Whatever comes before a new line must end in a line break.
     if (at > 0 && lines_[at - 1].end.empty())
         lines_[at - 1].end = newline_;
+    // A CR break before an empty LF line would read back as one CRLF break.
+    bool beforeBareLf = at < lines_.size() && lines_[at].text.empty() && lines_[at].end == "\n";
+    std::string end = newline_ == "\r" && beforeBareLf ? "\r\n" : newline_;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                  Line{std::move(text), newline_});
+                  Line{std::move(text), std::nullopt, std::move(end)});
 }
 
 std::optional<IniFile::Range> IniFile::findSection(std::string_view section) const {
@@ -129,6 +175,7 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
         Parsed l = classify(lines_[i].text);
         if (l.kind == Parsed::Key && sameName(l.name, key)) {
             lines_[i].text = std::move(entry);
+            lines_[i].raw.reset();
             return;
         }
         if (!trim(lines_[i].text).empty())
@@ -138,9 +185,9 @@ void IniFile::set(std::string_view section, std::string_view key, std::string_vi
 }
 
 std::string IniFile::text() const {
-    std::string out;
+    std::string out = mark_;
     for (const Line& l : lines_)
-        out += l.text + l.end;
+        out += (l.raw ? *l.raw : encode(l.text)) + encode(l.end);
     return out;
 }
 

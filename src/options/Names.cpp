@@ -23,13 +23,18 @@ bool isControlOrSeparator(char32_t c) {
 std::string normalizaNome(std::string_view nome) {
     std::string out;
     int characters = 0;
+    int marks = 0;  // on the last letter, or before the first one
     std::size_t pos = 0;
     while (pos < nome.size()) {
         char32_t c = nextCodePoint(nome, pos);
-        if (!isCombiningMark(c)) {
+        if (isCombiningMark(c)) {
+            if (++marks > kMarcasPorLetra)
+                continue;
+        } else {
             if (characters == kNomeMaximo)
                 break;
             ++characters;
+            marks = 0;
         }
         char32_t lower = toLowerLetter(c);
         appendUtf8(out, out.empty() ? toUpperLetter(lower) : lower);

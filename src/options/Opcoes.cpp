@@ -2,12 +2,15 @@
 #include "options/Opcoes.h"
 
 #include <cmath>
+#include <optional>
 
 #include "game/Frmmain.h"
 #include "game/NewHand.h"
 #include "game/Shell.h"
 #include "options/Names.h"
 #include "options/Settings.h"
+#include "options/SettingsLocation.h"
+#include "options/TextFile.h"
 
 namespace dv {
 
@@ -15,6 +18,14 @@ namespace {
 
 constexpr int kBotaoEsquerdo = 1;
 constexpr const char* kNomesPadrao[4] = {"Jogador", "Bruno", "Carla", "Renato"};
+
+// A kill in the middle of an earlier save may have left its temporary file.
+void removeStaleTemporariesOf(const std::string& settingsFile) {
+    if (settingsFile.empty())
+        return;
+    if (std::optional<std::string> file = writableSettingsFile(settingsFile))
+        removeStaleTemporaries(*file);
+}
 
 void named(Control& c, const char* name, double left, double top, double width, double height,
            int index = -1) {
@@ -125,7 +136,9 @@ void CarregaOpcoes(Frmmain& f) {
     o.PedraVirada = 1;
     for (int k = 0; k < 4; ++k)
         o.cNome[k].Caption = kNomesPadrao[k];
-    for (const std::string& file : settingsLocation(f.programDir).reads)
+    SettingsLocation where = settingsLocation(f.programDir);
+    removeStaleTemporariesOf(where.write);
+    for (const std::string& file : where.reads)
         GetSettings(f, file);
     o.Loaded = true;
     o.Visible = false;
@@ -155,7 +168,8 @@ void carregar(Frmmain& f) {
         o.Veloc = 2;
     f.g.Velocidade = o.Veloc;
 
-    SaveSettings(f, settingsLocation(f.programDir).write);
+    if (std::string file = settingsLocation(f.programDir).write; !file.empty())
+        SaveSettings(f, file);
     aplicaVersos(f);
 }
 

@@ -1,18 +1,16 @@
-// Reading and writing the eight option keys, and choosing the settings file.
+// Reading and writing the eight option keys.
 #include "options/Settings.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "game/Frmmain.h"
 #include "options/IniFile.h"
 #include "options/Names.h"
+#include "options/SettingsLocation.h"
 #include "options/TextFile.h"
 #include "options/Utf8.h"
 
@@ -72,23 +70,6 @@ std::string textoSingle(double v) {
     return ec == std::errc() ? std::string(buf, end) : "0";
 }
 
-bool podeGravar(const std::string& dir) {
-    if (::access(dir.c_str(), W_OK) != 0)
-        return false;
-    std::string file = dir + "/" + std::string(kArquivoOpcoes);
-    return ::access(file.c_str(), F_OK) != 0 || ::access(file.c_str(), W_OK) == 0;
-}
-
-std::string configHome() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/')
-        return xdg;
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.config";
-    return {};
-}
-
 }  // namespace
 
 std::string ReadIniKey(const IniFile& ini, std::string_view Section, std::string_view Key,
@@ -101,27 +82,34 @@ std::string ReadIniKey(const IniFile& ini, std::string_view Section, std::string
 
 std::string ReadIniKey(std::string_view Section, std::string_view Key, const std::string& Filename,
                        std::string_view Default) {
-    return ReadIniKey(IniFile::parse(readTextFile(Filename).text), Section, Key, Default);
+    return ReadIniKey(IniFile::parse(readRegularFile(Filename).bytes), Section, Key, Default);
 }
 
 void GetSettings(Frmmain& f, const std::string& Filename) {
-    IniFile ini = IniFile::parse(readTextFile(Filename).text);
+    IniFile ini = IniFile::parse(readRegularFile(Filename).bytes);
     Opcoes& o = f.opcoes;
     o.PicBar.Left = posicao(ini, "PicBarL", o.PicBar.Left, kBarMinimo, kBarMaximo);
-    o.PicSeta.Left = posicao(ini, "PicSetaL", o.PicSeta.Left, kSetaLeft[1], kSetaLeft[4]);
     for (int k = 0; k < 4; ++k) {
         Control& nome = o.cNome[k];
         nome.Caption = limpaTexto(ReadIniKey(ini, kSecaoOpcoes, chaveNome(k), nome.Caption));
     }
     o.ChSomValue = inteiro(ini, "ChSomV", o.ChSomValue, 0, 1);
     o.PedraVirada = inteiro(ini, "PedraVirada", o.PedraVirada, 1, 4);
+    // "PicSetaL" is written for older copies but not read: the arrow stands
+    // under the design the game uses, whatever the file says.
+    o.PicSeta.Left = kSetaLeft[std::clamp<int>(o.PedraVirada, 1, 4)];
 }
 
 void SaveSettings(Frmmain& f, const std::string& Filename) {
-    TextFileRead file = readTextFile(Filename);
+    std::error_code ec;
+    fs::create_directories(fs::path(Filename).parent_path(), ec);
+    std::optional<std::string> target = writableSettingsFile(Filename);
+    if (!target)
+        return;
+    FileRead file = readRegularFile(*target);
     if (file.status == ReadStatus::Unreadable)
         return;
-    IniFile ini = IniFile::parse(file.text);
+    IniFile ini = IniFile::parse(file.bytes);
     const Opcoes& o = f.opcoes;
     ini.set(kSecaoOpcoes, "PicBarL", textoSingle(o.PicBar.Left));
     ini.set(kSecaoOpcoes, "PicSetaL", textoSingle(o.PicSeta.Left));
@@ -129,22 +117,7 @@ void SaveSettings(Frmmain& f, const std::string& Filename) {
         ini.set(kSecaoOpcoes, chaveNome(k), limpaTexto(o.cNome[k].Caption));
     ini.set(kSecaoOpcoes, "ChSomV", std::to_string(o.ChSomValue));
     ini.set(kSecaoOpcoes, "PedraVirada", std::to_string(o.PedraVirada));
-    std::error_code ec;
-    fs::create_directories(fs::path(Filename).parent_path(), ec);
-    replaceFileAtomically(Filename, ini.text());
-}
-
-SettingsLocation settingsLocation(const std::string& programDir, bool programDirWritable,
-                                  const std::string& configHome) {
-    std::string beside = programDir + "/" + std::string(kArquivoOpcoes);
-    if (programDirWritable || configHome.empty())
-        return {{beside}, beside};
-    std::string own = configHome + "/dorvanto/" + std::string(kArquivoOpcoes);
-    return {{beside, own}, own};
-}
-
-SettingsLocation settingsLocation(const std::string& programDir) {
-    return settingsLocation(programDir, podeGravar(programDir), configHome());
+    replaceFileAtomically(*target, ini.text());
 }
 
 }  // namespace dv

@@ -1,5 +1,5 @@
-// File reading with encoding detection, and atomic replacement through a
-// temporary file, fsync and rename.
+// Non-blocking reads of regular files, atomic replacement through a temporary
+// file, fsync and rename, and the clearing of temporaries left by a kill.
 #include "options/TextFile.h"
 
 #include <fcntl.h>
@@ -8,10 +8,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include "options/Utf8.h"
 
 namespace dv {
 
@@ -19,14 +15,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string decode(std::string bytes) {
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kBom))
-        bytes.erase(0, kBom.size());
-    if (isValidUtf8(bytes))
-        return bytes;
-    return windows1252ToUtf8(bytes);
-}
+// mkstemp fills the six X with letters and digits.
+constexpr std::string_view kTemporaryInfix = ".dorvanto-";
+constexpr std::string_view kTemporaryUnique = "XXXXXX";
+
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
 
 bool writeAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -40,19 +46,24 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
-// The file that a rename must replace: the target of a link, not the link.
-fs::path resolvedTarget(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        fs::path target = fs::weakly_canonical(path, ec);
-        if (!ec)
-            return target;
+// Reads at most limit bytes; one more than limit tells that the file is larger.
+bool readUpTo(int fd, std::size_t limit, std::string& out) {
+    char buf[8192];
+    while (out.size() <= limit) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        out.append(buf, static_cast<std::size_t>(n));
     }
-    return path;
+    return true;
 }
 
 // Keeps the permissions of the file being replaced; a new file is readable by all.
-mode_t modeFor(const fs::path& path) {
+mode_t modeFor(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0)
         return st.st_mode & 07777;
@@ -60,51 +71,68 @@ mode_t modeFor(const fs::path& path) {
 }
 
 void syncDirectory(const fs::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    Fd fd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0)
+        ::fsync(fd.get());
+}
+
+bool isTemporaryName(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + kTemporaryUnique.size())
+        return false;
+    for (char c : name.substr(prefix.size())) {
+        bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!alnum)
+            return false;
     }
+    return true;
 }
 
 }  // namespace
 
-TextFileRead readTextFile(const std::string& path) {
-    std::error_code ec;
-    fs::file_status st = fs::status(path, ec);
-    if (st.type() == fs::file_type::not_found)
-        return {ReadStatus::Missing, {}};
-    if (ec || st.type() != fs::file_type::regular)
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes) {
+    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) > maxBytes)
         return {ReadStatus::Unreadable, {}};
-    std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > kMaiorArquivoTexto)
+    FileRead r{ReadStatus::Read, {}};
+    if (!readUpTo(fd.get(), maxBytes, r.bytes) || r.bytes.size() > maxBytes)
         return {ReadStatus::Unreadable, {}};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {ReadStatus::Unreadable, {}};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad() || bytes.size() > kMaiorArquivoTexto)
-        return {ReadStatus::Unreadable, {}};
-    return {ReadStatus::Read, decode(std::move(bytes))};
+    return r;
 }
 
 bool replaceFileAtomically(const std::string& path, std::string_view contents) {
-    fs::path target = resolvedTarget(path);
-    fs::path dir = target.parent_path();
-    std::string pattern = (target.string() + ".XXXXXX");
-    int fd = ::mkstemp(pattern.data());
+    std::string temporary = path + std::string(kTemporaryInfix) + std::string(kTemporaryUnique);
+    int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return false;
-    bool ok = ::fchmod(fd, modeFor(target)) == 0 && writeAll(fd, contents) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, contents) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok)
-        ok = ::rename(pattern.c_str(), target.c_str()) == 0;
+        ok = ::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) {
-        ::unlink(pattern.c_str());
+        ::unlink(temporary.c_str());
         return false;
     }
-    syncDirectory(dir);
+    syncDirectory(fs::path(path).parent_path());
     return true;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    fs::path file(path);
+    std::string prefix = file.filename().string() + std::string(kTemporaryInfix);
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(file.parent_path(), ec)) {
+        struct stat st {};
+        if (!isTemporaryName(e.path().filename().string(), prefix) ||
+            ::lstat(e.path().c_str(), &st) != 0)
+            continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(e.path().c_str());
+    }
 }
 
 }  // namespace dv

@@ -1,5 +1,5 @@
-// Reading a small text file whatever its encoding, and replacing it so that a
-// crash or a full disk never leaves it half written.
+// Reading a small file without ever blocking on it, and replacing it so that
+// a crash or a full disk never leaves it half written.
 #pragma once
 
 #include <cstddef>
@@ -14,19 +14,23 @@ inline constexpr std::size_t kMaiorArquivoTexto = 1 << 20;
 
 enum class ReadStatus { Missing, Read, Unreadable };
 
-struct TextFileRead {
+struct FileRead {
     ReadStatus status = ReadStatus::Missing;
-    std::string text;  // UTF-8
+    std::string bytes;
 };
 
-// UTF-8 (with or without a byte-order mark) is taken as it is; any other
-// content is read as Windows-1252, the code page older copies of the file
-// were written in.
-TextFileRead readTextFile(const std::string& path);
+// Follows links. Only a regular file of at most maxBytes is read; a FIFO, a
+// device or a folder is Unreadable and is never waited on.
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes = kMaiorArquivoTexto);
 
 // Writes a temporary file beside path, flushes it to disk and renames it over
-// path (through a symbolic link to its target). False when any step failed;
-// path is then unchanged.
+// path, keeping its permissions. False when any step failed; path is then
+// unchanged and no temporary file is left.
 bool replaceFileAtomically(const std::string& path, std::string_view contents);
+
+// Removes the temporary files that replaceFileAtomically leaves behind for
+// path when the program is killed mid-write: regular files of this user,
+// named as it names them, and nothing else.
+void removeStaleTemporaries(const std::string& path);
 
 }  // namespace dv

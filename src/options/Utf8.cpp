@@ -1,4 +1,4 @@
-// UTF-8 decoding and encoding, and the Windows-1252 to UTF-8 conversion.
+// UTF-8 decoding and encoding, and conversions from Windows-1252 and UTF-16.
 #include "options/Utf8.h"
 
 #include <array>
@@ -107,6 +107,69 @@ std::string windows1252ToUtf8(std::string_view text) {
     for (char ch : text) {
         auto b = static_cast<unsigned char>(ch);
         appendUtf8(out, b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : char32_t(b));
+    }
+    return out;
+}
+
+std::string lineToUtf8(std::string_view bytes) {
+    return isValidUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
+}
+
+char16_t utf16UnitAt(std::string_view bytes, std::size_t i, bool bigEndian) {
+    auto hi = static_cast<unsigned char>(bytes[bigEndian ? i : i + 1]);
+    auto lo = static_cast<unsigned char>(bytes[bigEndian ? i + 1 : i]);
+    return static_cast<char16_t>(hi << 8 | lo);
+}
+
+namespace {
+
+void appendUnit(std::string& out, char32_t unit, bool bigEndian) {
+    char hi = static_cast<char>(unit >> 8);
+    char lo = static_cast<char>(unit & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+}
+
+bool isHighSurrogate(char32_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+
+bool isLowSurrogate(char32_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+
+}  // namespace
+
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        char32_t u = utf16UnitAt(bytes, i, bigEndian);
+        if (isHighSurrogate(u) && i + 3 < bytes.size() &&
+            isLowSurrogate(utf16UnitAt(bytes, i + 2, bigEndian))) {
+            char32_t low = utf16UnitAt(bytes, i + 2, bigEndian);
+            appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+            i += 2;
+        } else {
+            appendUtf8(out, isHighSurrogate(u) || isLowSurrogate(u) ? kReplacement : u);
+        }
+    }
+    if (i < bytes.size())
+        appendUtf8(out, kReplacement);
+    return out;
+}
+
+std::string utf8ToUtf16(std::string_view text, bool bigEndian) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t c = nextCodePoint(text, pos);
+        if (c < 0x10000) {
+            appendUnit(out, c, bigEndian);
+        } else {
+            appendUnit(out, 0xD800 + ((c - 0x10000) >> 10), bigEndian);
+            appendUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF), bigEndian);
+        }
     }
     return out;
 }

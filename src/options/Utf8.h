@@ -1,5 +1,5 @@
-// UTF-8 text handled one code point at a time, and the reading of 8-bit text
-// written on Windows (code page 1252).
+// UTF-8 text handled one code point at a time, the reading of 8-bit text
+// written on Windows (code page 1252), and UTF-16 in either byte order.
 #pragma once
 
 #include <string>
@@ -20,5 +20,14 @@ std::size_t prefixBytes(std::string_view text, std::size_t count);
 // Every byte 0x80..0x9F is mapped as Windows does, undefined ones to the C1
 // control of the same number, so the conversion loses nothing.
 std::string windows1252ToUtf8(std::string_view text);
+// A line of an 8-bit file: UTF-8 when it is valid, Windows-1252 otherwise.
+std::string lineToUtf8(std::string_view bytes);
+
+// The code unit at byte i of UTF-16 text.
+char16_t utf16UnitAt(std::string_view bytes, std::size_t i, bool bigEndian);
+// UTF-16 code units, two bytes each in the given order; an unpaired surrogate
+// or a lone last byte becomes kReplacement.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);
+std::string utf8ToUtf16(std::string_view text, bool bigEndian);
 
 }  // namespace dv

@@ -23,7 +23,10 @@ class HeadlessPlatform : public Platform {
     void DoEvents() override;
     double now() const override { return now_; }
     void playSound(const std::string& path) override;
-    void openDocument(const std::string& path) override { documents.push_back(path); }
+    bool openDocument(const std::string& path) override {
+        documents.push_back(path);
+        return documentsOpen;
+    }
     void timerChanged(Timer& t) override;
     void timerRemoved(Timer& t) override;
     void timerRests(Timer& t) override;
@@ -46,6 +49,7 @@ class HeadlessPlatform : public Platform {
 
     std::vector<Sound> sounds;
     std::vector<std::string> documents;
+    bool documentsOpen = true;  // false: a desktop with nothing to open them
     // How many scripted inputs are running now, one inside another's yields.
     int inputDepth() const { return inputDepth_; }
 

@@ -29,8 +29,9 @@ class Platform {
 
     // Starts playing a wave file without waiting; ends the one playing.
     virtual void playSound(const std::string& path) = 0;
-    // Opens a document with the desktop's viewer; never waits.
-    virtual void openDocument(const std::string& path) = 0;
+    // Opens a document with the desktop's viewer; never waits. False when
+    // the desktop has no way to open it.
+    virtual bool openDocument(const std::string& path) = 0;
 
     virtual void timerChanged(Timer& t) = 0;
     virtual void timerRemoved(Timer& t) = 0;

@@ -43,8 +43,8 @@ void DesktopPlatform::playSound(const std::string& path) {
     sounds_.play(QString::fromStdString(path));
 }
 
-void DesktopPlatform::openDocument(const std::string& path) {
-    openHelp(QString::fromStdString(path));
+bool DesktopPlatform::openDocument(const std::string& path) {
+    return openHelp(QString::fromStdString(path));
 }
 
 void DesktopPlatform::timerChanged(Timer& t) {

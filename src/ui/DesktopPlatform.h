@@ -23,7 +23,7 @@ class DesktopPlatform : public Platform {
     double now() const override { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
     void refresh() override;
     void playSound(const std::string& path) override;
-    void openDocument(const std::string& path) override;
+    bool openDocument(const std::string& path) override;
     void timerChanged(Timer& t) override;
     void timerRemoved(Timer& t) override;
 

@@ -2,21 +2,26 @@
 // compiled-help viewer reads the desktop's MIME registrations directly.
 #include "ui/HelpOpener.h"
 
+#include <QByteArray>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include "options/TextFile.h"
 
 namespace dv {
 
 namespace {
 
+// A crowded desktop's MIME cache takes some tens of kilobytes.
+constexpr std::size_t kMaiorRegistro = 256 << 10;
+
 bool mentionsChm(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    FileRead read = readRegularFile(file.toStdString(), kMaiorRegistro);
+    if (read.status != ReadStatus::Read)
         return false;
-    QByteArray text = f.readAll();
+    QByteArray text = QByteArray::fromStdString(read.bytes);
     return text.contains("application/vnd.ms-htmlhelp") || text.contains("application/x-chm");
 }
 
@@ -36,9 +41,9 @@ bool chmViewerRegistered() {
     return false;
 }
 
-void openHelp(const QString& chmPath) {
+bool openHelp(const QString& chmPath) {
     if (!QFileInfo::exists(chmPath))
-        return;
+        return true;
     QString target = chmPath;
     if (!chmViewerRegistered()) {
         QFileInfo chm(chmPath);
@@ -46,7 +51,7 @@ void openHelp(const QString& chmPath) {
         if (QFileInfo::exists(html))
             target = html;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(target));
 }
 
 }  // namespace dv

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "game/Frmmain.h"
@@ -25,6 +27,28 @@ inline std::string scratchDir() {
     std::filesystem::create_directories(dir);
     return dir.string();
 }
+
+// Points XDG_CONFIG_HOME at dir for the test's lifetime, so that settings
+// that fall back to the user's folder never reach the real one.
+class ScopedConfigHome {
+  public:
+    explicit ScopedConfigHome(const std::string& dir) {
+        if (const char* old = std::getenv("XDG_CONFIG_HOME"))
+            old_ = old;
+        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    }
+    ~ScopedConfigHome() {
+        if (old_)
+            ::setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+    }
+    ScopedConfigHome(const ScopedConfigHome&) = delete;
+    ScopedConfigHome& operator=(const ScopedConfigHome&) = delete;
+
+  private:
+    std::optional<std::string> old_;
+};
 
 struct Table {
     explicit Table(std::uint64_t seed = 1) : rnd(Random::fixed(seed)), f(plat, rnd, scratchDir()) {

@@ -9,7 +9,6 @@
 
 #include "options/IniFile.h"
 #include "options/Names.h"
-#include "options/Utf8.h"
 
 using namespace dv;
 
@@ -92,23 +91,22 @@ TEST(IniFile, AValueCannotReachAnotherLine) {
     EXPECT_EQ(back.get("opc", "cNome0Text"), "Ana  [opc] PicBarL=1");
 }
 
+// Lines split at CR, LF or CRLF, as the file model splits them.
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> out;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t end = std::min(text.find('\n', pos), text.size());
-        std::string line = text.substr(pos, end - pos);
-        while (line.ends_with('\r'))
-            line.pop_back();  // the break of a last line may become CRLF
-        out.push_back(std::move(line));
-        pos = end + 1;
+        std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        out.push_back(text.substr(pos, end - pos));
+        pos = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return out;
 }
 
-// Arbitrary bytes as a file, then the eight keys saved with arbitrary values:
-// reading gives back every value saved, and the only lines of the old file
-// that are gone are lines of those eight keys.
+// Arbitrary bytes as a file come back unchanged; then the eight keys saved with
+// arbitrary values: reading gives back every value saved, and the only lines
+// of the old file that are gone, or changed in any byte, are lines of those
+// eight keys.
 TEST(IniFile, ArbitraryBytesNeverBreakSaveThenRead) {
     std::mt19937 rng(20261212);
     static const char kAlphabet[] = "[]=; \t\r\n\0abcOPCopc\xC3\xA3\xFF\x80";
@@ -140,9 +138,9 @@ TEST(IniFile, ArbitraryBytesNeverBreakSaveThenRead) {
         std::string bytes = randomText(rng() % 400, round % 2 == 0);
         if (round % 3 == 0)
             bytes += "\n[opc]\nPicBarL=" + randomText(rng() % 20, true);
-        std::string text = isValidUtf8(bytes) ? bytes : windows1252ToUtf8(bytes);
-        IniFile ini = IniFile::parse(text);
-        std::vector<std::string> before = linesOf(ini.text());
+        IniFile ini = IniFile::parse(bytes);
+        ASSERT_EQ(ini.text(), bytes) << round;
+        std::vector<std::string> before = linesOf(bytes);
 
         std::vector<std::string> saved;
         for (const std::string& key : keys) {
@@ -165,5 +163,16 @@ TEST(IniFile, ArbitraryBytesNeverBreakSaveThenRead) {
             else
                 ASSERT_TRUE(isOneOfTheKeys(l)) << round << ": lost line '" << l << "'";
         }
+    }
+    // UTF-16 with unpaired surrogates and stray units comes back unchanged too.
+    for (int round = 0; round < 500; ++round) {
+        std::string bytes = std::string(round % 2 == 0 ? "\xFF\xFE" : "\xFE\xFF") +
+                            randomText(2 * (rng() % 200), round % 4 < 2);
+        IniFile ini = IniFile::parse(bytes);
+        ASSERT_EQ(ini.text(), bytes) << round;
+        ini.set("opc", "cNome0Text", "Zoë");
+        std::string written = ini.text();
+        ASSERT_TRUE(written.starts_with(bytes)) << round;
+        EXPECT_EQ(IniFile::parse(written).get("opc", "cNome0Text"), "Zoë") << round;
     }
 }

@@ -1,5 +1,5 @@
 // The settings file: the first file written, the keys read back, broken and
-// foreign files, atomic replacement and the folder the file lives in.
+// foreign files kept byte for byte, and atomic replacement.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -126,7 +126,7 @@ TEST(SettingsFile, BrokenFilesGiveSensibleValuesAndKeepForeignContent) {
         {"binary", binary, 4000, 420, "Jogador", "Carla", 1, 1, nullptr},
         {"huge", huge, 3390, 420, "Jogador", "Carla", 1, 1, nullptr},
         {"windows-1252 and CRLF", "[opc]\r\ncNome0Text=Jo\xE3o\r\nFor=\xE9t\xE9\r\n", 3390, 420,
-         "Jo\xC3\xA3o", "Carla", 1, 1, "For=\xC3\xA9t\xC3\xA9"},
+         "Jo\xC3\xA3o", "Carla", 1, 1, "For=\xE9t\xE9"},
         {"UTF-8 with BOM", "\xEF\xBB\xBF[opc]\ncNome0Text=Zoë\n", 3390, 420, "Zoë", "Carla", 1, 1,
          nullptr},
         {"duplicates, case, blanks",
@@ -134,12 +134,12 @@ TEST(SettingsFile, BrokenFilesGiveSensibleValuesAndKeepForeignContent) {
          420, "Jogador", "Lia", 1, 1, "PicBarL=4500"},
         {"out of range", "[opc]\nPicBarL=99999\nPicSetaL=-5\nChSomV=7\nPedraVirada=9\n", 5205, 420,
          "Jogador", "Carla", 1, 1, nullptr},
-        {"below range", "[opc]\nPicBarL=-1e30\nPicSetaL=1e30\nChSomV=-1\nPedraVirada=0\n", 210,
-         4725, "Jogador", "Carla", 1, 1, nullptr},
+        {"below range", "[opc]\nPicBarL=-1e30\nPicSetaL=1e30\nChSomV=-1\nPedraVirada=0\n", 210, 420,
+         "Jogador", "Carla", 1, 1, nullptr},
         {"not numbers", "[opc]\nPicBarL=rápido\nPicSetaL=nan\nChSomV=sim\nPedraVirada=inf\n", 3390,
          420, "Jogador", "Carla", 1, 1, nullptr},
         {"decimal comma and rounding", "[opc]\nPicBarL=3390,5\nChSomV=0.2\nPedraVirada=2.6\n",
-         3390.5, 420, "Jogador", "Carla", 0, 3, nullptr},
+         3390.5, 3285, "Jogador", "Carla", 0, 3, nullptr},
         {"empty name", "[opc]\ncNome2Text=\ncNome0Text=  \n", 3390, 420, "Jogador", "Carla", 1, 1,
          nullptr},
         {"name with control characters",
@@ -150,6 +150,7 @@ TEST(SettingsFile, BrokenFilesGiveSensibleValuesAndKeepForeignContent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::Table t;
+        test::ScopedConfigHome home(t.f.programDir + "/config");
         writeBytes(iniPath(t.f), c.bytes);
         CarregaFrmmain(t.f);
         Opcoes& o = t.f.opcoes;
@@ -180,14 +181,84 @@ TEST(SettingsFile, BrokenFilesGiveSensibleValuesAndKeepForeignContent) {
     }
 }
 
-TEST(SettingsFile, NonUtf8FileIsRewrittenAsUtf8KeepingItsForeignLines) {
-    test::Table t;
-    writeBytes(iniPath(t.f), "; feito \xE0 m\xE3o\r\n[Jogo]\r\nRecorde=S\xE3o Paulo\r\n");
-    CarregaFrmmain(t.f);
-    EXPECT_EQ(readBytes(iniPath(t.f)),
-              "; feito \xC3\xA0 m\xC3\xA3o\r\n[Jogo]\r\nRecorde=S\xC3\xA3o Paulo\r\n\r\n[opc]\r\n"
-              "PicBarL=3390\r\nPicSetaL=420\r\ncNome0Text=Jogador\r\ncNome1Text=Bruno\r\n"
-              "cNome2Text=Carla\r\ncNome3Text=Renato\r\nChSomV=1\r\nPedraVirada=1\r\n");
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t u : text) {
+        char hi = static_cast<char>(u >> 8);
+        char lo = static_cast<char>(u & 0xFF);
+        out += bigEndian ? hi : lo;
+        out += bigEndian ? lo : hi;
+    }
+    return out;
+}
+
+std::string repeat(std::string_view s, int n) {
+    std::string out;
+    for (int k = 0; k < n; ++k)
+        out += s;
+    return out;
+}
+
+// Each file is loaded and saved as at start-up; the whole file after the save
+// is compared byte for byte. Lines the game does not own keep their bytes.
+TEST(SettingsFile, UntouchedLinesKeepTheirBytes) {
+    const std::string acute = "\xCC\x81";  // combining acute accent
+    const std::string tilde = "\xCC\x83";  // combining tilde
+    const std::u16string before16 = u"[other]\r\nnome=José ☃ \U0001F600\r\n[opc]\r\n";
+    const std::u16string file16 = before16 + u"PedraVirada=3\r\ncNome0Text=zoË\r\n";
+    const std::u16string saved16 =
+        before16 +
+        u"PedraVirada=3\r\ncNome0Text=Zoë\r\nPicBarL=3390\r\nPicSetaL=3285\r\n"
+        u"cNome1Text=Bruno\r\ncNome2Text=Carla\r\ncNome3Text=Renato\r\nChSomV=1\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string saved;
+    } cases[] = {
+        {"one bad byte among UTF-8 lines",
+         "[other]\nname=José Álvares ☃\nbad=\xFF\n[opc]\nPedraVirada=2\n",
+         "[other]\nname=José Álvares ☃\nbad=\xFF\n[opc]\nPedraVirada=2\nPicBarL=3390\n"
+         "PicSetaL=1860\ncNome0Text=Jogador\ncNome1Text=Bruno\ncNome2Text=Carla\n"
+         "cNome3Text=Renato\nChSomV=1\n"},
+        {"Windows-1252 lines, one of them ours",
+         "; feito \xE0 m\xE3o\r\n[Jogo]\r\nRecorde=S\xE3o Paulo\r\n[opc]\r\ncNome0Text=Jo\xE3o\r\n",
+         "; feito \xE0 m\xE3o\r\n[Jogo]\r\nRecorde=S\xE3o Paulo\r\n[opc]\r\n"
+         "cNome0Text=Jo\xC3\xA3o\r\nPicBarL=3390\r\nPicSetaL=420\r\ncNome1Text=Bruno\r\n"
+         "cNome2Text=Carla\r\ncNome3Text=Renato\r\nChSomV=1\r\nPedraVirada=1\r\n"},
+        {"UTF-16 LE", utf16(file16, false), utf16(saved16, false)},
+        {"UTF-16 BE", utf16(file16, true), utf16(saved16, true)},
+        {"UTF-16 LE without our section", utf16(u"[x]\r\nk=ç\r\n", false),
+         utf16(u"[x]\r\nk=ç\r\n\r\n[opc]\r\nPicBarL=3390\r\nPicSetaL=420\r\n"
+               u"cNome0Text=Jogador\r\ncNome1Text=Bruno\r\ncNome2Text=Carla\r\n"
+               u"cNome3Text=Renato\r\nChSomV=1\r\nPedraVirada=1\r\n",
+               false)},
+        {"CR only", "[x]\rk=v\r[opc]\rPicBarL=4000\rcNome1Text=Lia\rPedraVirada=4\r",
+         "[x]\rk=v\r[opc]\rPicBarL=4000\rcNome1Text=Lia\rPedraVirada=4\rPicSetaL=4725\r"
+         "cNome0Text=Jogador\rcNome2Text=Carla\rcNome3Text=Renato\rChSomV=1\r"},
+        {"mixed line ends, last one missing", "[x]\r\na=1\rb=2\nc=3",
+         "[x]\r\na=1\rb=2\nc=3\r\n\r\n[opc]\r\nPicBarL=3390\r\nPicSetaL=420\r\n"
+         "cNome0Text=Jogador\r\ncNome1Text=Bruno\r\ncNome2Text=Carla\r\ncNome3Text=Renato\r\n"
+         "ChSomV=1\r\nPedraVirada=1\r\n"},
+        {"an arrow that disagrees with the back",
+         "[opc]\nPicSetaL=2600\nPedraVirada=1\nExtra= x \n",
+         "[opc]\nPicSetaL=420\nPedraVirada=1\nExtra= x \nPicBarL=3390\ncNome0Text=Jogador\n"
+         "cNome1Text=Bruno\ncNome2Text=Carla\ncNome3Text=Renato\nChSomV=1\n"},
+        {"names with runs of combining marks",
+         "[opc]\ncNome1Text=a" + repeat(acute, 2000) + "\ncNome2Text=a" + repeat(acute, 5) + "na" +
+             repeat(tilde, 3) + "\n",
+         "[opc]\ncNome1Text=A" + repeat(acute, 2) + "\ncNome2Text=A" + repeat(acute, 2) + "na" +
+             repeat(tilde, 2) +
+             "\nPicBarL=3390\nPicSetaL=420\ncNome0Text=Jogador\ncNome3Text=Renato\nChSomV=1\n"
+             "PedraVirada=1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Table t;
+        test::ScopedConfigHome home(t.f.programDir + "/config");
+        writeBytes(iniPath(t.f), c.bytes);
+        CarregaFrmmain(t.f);
+        EXPECT_EQ(readBytes(iniPath(t.f)), c.saved);
+    }
 }
 
 TEST(SettingsFile, ANameCannotAddOrChangeKeys) {
@@ -208,6 +279,7 @@ TEST(SettingsFile, AFailedWriteIsIgnoredAndTheValuesStayInEffect) {
     std::string notADir = t.f.programDir + "/file";
     writeBytes(notADir, "x");
     t.f.programDir = notADir;
+    test::ScopedConfigHome home(notADir + "/config");
     CarregaOpcoes(t.f);
     t.f.opcoes.cNome[0].Caption = "ana";
     t.f.opcoes.PicBar.Left = 5205;
@@ -217,36 +289,16 @@ TEST(SettingsFile, AFailedWriteIsIgnoredAndTheValuesStayInEffect) {
     EXPECT_EQ(readBytes(notADir), "x");
 }
 
-TEST(SettingsFile, ASettingsPathThatIsAFolderIsLeftAlone) {
-    test::Table t;
-    fs::create_directory(iniPath(t.f));
-    CarregaFrmmain(t.f);
-    EXPECT_TRUE(fs::is_directory(iniPath(t.f)));
-    EXPECT_EQ(t.f.LblCom1N.Caption, "Bruno");
-}
-
 TEST(SettingsFile, ALinkedFileIsUpdatedThroughTheLink) {
     test::Table t;
     std::string real = t.f.programDir + "/real.ini";
     writeBytes(real, "[keep]\na=1\n");
     fs::create_symlink(real, iniPath(t.f));
+    test::ScopedConfigHome home(t.f.programDir + "/config");
     CarregaFrmmain(t.f);
     EXPECT_TRUE(fs::is_symlink(iniPath(t.f)));
-    EXPECT_NE(readBytes(real).find("[keep]\na=1\n\n[opc]\nPicBarL=3390\n"), std::string::npos);
-}
-
-TEST(SettingsFile, AnUnwritableProgramFolderFallsBackToTheUserConfigFolder) {
-    SettingsLocation beside = settingsLocation("/opt/dorvanto", true, "/home/u/.config");
-    EXPECT_EQ(beside.reads, std::vector<std::string>{"/opt/dorvanto/Settings.ini"});
-    EXPECT_EQ(beside.write, "/opt/dorvanto/Settings.ini");
-
-    SettingsLocation own = settingsLocation("/opt/dorvanto", false, "/home/u/.config");
-    EXPECT_EQ(own.reads, (std::vector<std::string>{"/opt/dorvanto/Settings.ini",
-                                                   "/home/u/.config/dorvanto/Settings.ini"}));
-    EXPECT_EQ(own.write, "/home/u/.config/dorvanto/Settings.ini");
-
-    // Without any home there is nowhere else to go.
-    EXPECT_EQ(settingsLocation("/opt/dorvanto", false, "").write, "/opt/dorvanto/Settings.ini");
+    EXPECT_EQ(readBytes(real), std::string("[keep]\na=1\n\n") + kDefaultFile);
+    EXPECT_FALSE(fs::exists(t.f.programDir + "/config"));
 }
 
 TEST(SettingsFile, TheUserFileOverridesTheProgramFolderFile) {

@@ -21,7 +21,10 @@ namespace dv::test {
 class RecordingPlatform : public DesktopPlatform {
   public:
     void playSound(const std::string& path) override { sounds.push_back(path); }
-    void openDocument(const std::string& path) override { documents.push_back(path); }
+    bool openDocument(const std::string& path) override {
+        documents.push_back(path);
+        return true;
+    }
     std::vector<std::string> sounds;
     std::vector<std::string> documents;
 };
