@@ -227,6 +227,7 @@ void PicNovoJogo_Click(Frmmain& f) {
     if (f.Ocupado > 0)
         return;
     f.PicNovoJogo.Enabled = false;
+    f.plat.matchStarting();
     f.g.CasaPegaJog = 0;
     for (Control& t : f.PedrasEm)
         t.Enabled = true;

@@ -39,10 +39,6 @@ void DesktopPlatform::refresh() {
     }
 }
 
-void DesktopPlatform::playSound(const std::string& path) {
-    sounds_.play(QString::fromStdString(path));
-}
-
 void DesktopPlatform::openDocument(const std::string& path) {
     openHelp(QString::fromStdString(path));
 }
