@@ -4,6 +4,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "ui/WaveFile.h"
@@ -11,7 +12,10 @@
 namespace dv {
 namespace {
 
-static_assert(PA_INVALID_INDEX == std::numeric_limits<std::uint32_t>::max());
+// A new sound ends the one before once it is surely heard: the server starts
+// it a cycle or two after saying so, and an old sound ended at once would
+// leave a gap of silence between them.
+constexpr pa_usec_t kOverlapUs = 50 * PA_USEC_PER_MSEC;
 
 class Lock {
   public:
@@ -42,6 +46,11 @@ std::string sampleName(const std::string& path) {
 }
 
 }  // namespace
+
+struct SoundPlayer::Ending {
+    SoundPlayer* player;
+    std::uint32_t index;
+};
 
 struct SoundPlayer::Upload {
     SoundPlayer* player;
@@ -127,11 +136,24 @@ void SoundPlayer::start(const std::string& path) {
     } else if (auto waiting = uploading_.find(name); waiting != uploading_.end()) {
         waiting->second = latest_;
     } else if (auto wave = readWave(path)) {
-        upload(name, std::move(*wave));
+        upload(name, std::move(*wave), latest_);
     }
 }
 
-void SoundPlayer::upload(const std::string& name, Wave wave) {
+void SoundPlayer::preloadBeside(const std::string& path) {
+    std::error_code error;
+    const auto folder = std::filesystem::path(path).parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string file = entry.path().string();
+        const std::string name = sampleName(file);
+        if (entry.path().extension() != ".wav" || file == path || uploading_.count(name))
+            continue;
+        if (auto wave = readWave(file))
+            upload(name, std::move(*wave), 0);
+    }
+}
+
+void SoundPlayer::upload(const std::string& name, Wave wave, std::uint64_t waiting) {
     const pa_sample_spec spec{wave.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
                               static_cast<std::uint32_t>(wave.rate),
                               static_cast<std::uint8_t>(wave.channels)};
@@ -143,7 +165,7 @@ void SoundPlayer::upload(const std::string& name, Wave wave) {
     if (!s)
         return;
     auto* job = new Upload{this, name, std::move(wave.data)};
-    uploading_[name] = latest_;
+    uploading_[name] = waiting;
     pa_stream_set_state_callback(s, &SoundPlayer::onUploadState, job);
     if (pa_stream_connect_upload(s, job->data.size()) < 0) {
         uploading_.erase(name);
@@ -169,7 +191,7 @@ void SoundPlayer::lost() {
     pending_.clear();
     cached_.clear();
     uploading_.clear();
-    playing_ = PA_INVALID_INDEX;
+    ours_.clear();
     if (reported_)
         return;
     reported_ = true;
@@ -182,12 +204,13 @@ void SoundPlayer::onContextState(pa_context* c, void* self) {
     switch (pa_context_get_state(c)) {
     case PA_CONTEXT_READY:
         p->link_ = Link::Ready;
-        // Tells when the sound playing ends, so that its number, which the
-        // server may give to another stream later, is never ended by mistake.
+        // Tells when each sound ends by itself.
         if (pa_operation* op = pa_context_subscribe(c, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr))
             pa_operation_unref(op);
-        if (!p->pending_.empty())
+        if (!p->pending_.empty()) {
+            p->preloadBeside(p->pending_);
             p->start(std::exchange(p->pending_, {}));
+        }
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
@@ -199,21 +222,32 @@ void SoundPlayer::onContextState(pa_context* c, void* self) {
 }
 
 void SoundPlayer::onSinkInputEvent(pa_context*, int type, std::uint32_t index, void* self) {
-    auto* p = static_cast<SoundPlayer*>(self);
-    if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE && index == p->playing_)
-        p->playing_ = PA_INVALID_INDEX;
+    if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE)
+        static_cast<SoundPlayer*>(self)->ours_.erase(index);
 }
 
 void SoundPlayer::onStarted(pa_context* c, std::uint32_t index, void* self) {
     auto* p = static_cast<SoundPlayer*>(self);
     if (index == PA_INVALID_INDEX)
         return;
-    // The new sound already runs when the old one ends: no gap between them.
-    if (p->playing_ != PA_INVALID_INDEX && p->playing_ != index) {
-        if (pa_operation* op = pa_context_kill_sink_input(c, p->playing_, nullptr, nullptr))
+    for (std::uint32_t old : p->ours_) {
+        auto* ending = new Ending{p, old};
+        pa_time_event* e = pa_context_rttime_new(c, pa_rtclock_now() + kOverlapUs, &SoundPlayer::onOverlapOver, ending);
+        pa_threaded_mainloop_get_api(p->loop_)->time_set_destroy(
+            e, [](pa_mainloop_api*, pa_time_event*, void* ending) { delete static_cast<Ending*>(ending); });
+    }
+    p->ours_.insert(index);
+}
+
+void SoundPlayer::onOverlapOver(pa_mainloop_api* api, pa_time_event* e, const timeval*, void* ending) {
+    const auto [p, index] = *static_cast<Ending*>(ending);
+    // Only a sound still known as ours: the server gives a finished sound's
+    // number to other streams later.
+    if (p->context_ && p->ours_.count(index)) {
+        if (pa_operation* op = pa_context_kill_sink_input(p->context_, index, nullptr, nullptr))
             pa_operation_unref(op);
     }
-    p->playing_ = index;
+    api->time_free(e);
 }
 
 void SoundPlayer::onUploadState(pa_stream* s, void* upload) {

@@ -7,12 +7,14 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <set>
 #include <string>
 
 struct pa_context;
+struct pa_mainloop_api;
+struct pa_time_event;
+struct timeval;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
@@ -35,11 +37,16 @@ class SoundPlayer {
   private:
     enum class Link { None, Connecting, Ready, Down };
     struct Upload;
+    struct Ending;
 
     void connect();
     void dropContext();
     void start(const std::string& path);
-    void upload(const std::string& name, Wave wave);
+    // The game's sounds lie together: the first one loads its neighbours too,
+    // so that no later sound waits for its upload.
+    void preloadBeside(const std::string& path);
+    // waiting: the number of the play that waits for this upload, 0 for none.
+    void upload(const std::string& name, Wave wave, std::uint64_t waiting);
     void playCached(const std::string& name);
     void lost();
 
@@ -47,6 +54,7 @@ class SoundPlayer {
     static void onSinkInputEvent(pa_context* c, int type, std::uint32_t index, void* self);
     static void onStarted(pa_context* c, std::uint32_t index, void* self);
     static void onUploadState(pa_stream* s, void* upload);
+    static void onOverlapOver(pa_mainloop_api* api, pa_time_event* e, const timeval* t, void* ending);
 
     // Everything below is guarded by the loop's lock.
     pa_threaded_mainloop* loop_ = nullptr;
@@ -55,8 +63,8 @@ class SoundPlayer {
     std::string pending_;                       // played once connected
     std::uint64_t latest_ = 0;                  // number of the last play asked for
     std::set<std::string> cached_;              // samples the server holds
-    std::map<std::string, std::uint64_t> uploading_;  // sample -> play waiting for it
-    std::uint32_t playing_ = std::numeric_limits<std::uint32_t>::max();  // sink input of the sound playing, if any
+    std::map<std::string, std::uint64_t> uploading_;  // sample -> play waiting, if any
+    std::set<std::uint32_t> ours_;              // sounds of ours still playing
     bool reported_ = false;
 };
 
