@@ -23,6 +23,7 @@ class HeadlessPlatform : public Platform {
     void DoEvents() override;
     double now() const override { return now_; }
     void playSound(const std::string& path) override;
+    void matchStarting() override { ++matchesStarted; }
     void openDocument(const std::string& path) override { documents.push_back(path); }
     void timerChanged(Timer& t) override;
     void timerRemoved(Timer& t) override;
@@ -47,6 +48,7 @@ class HeadlessPlatform : public Platform {
 
     bool recordSounds = true;
     long long soundCount = 0;
+    int matchesStarted = 0;
     long long yields = 0;
 
   private:

@@ -39,10 +39,11 @@ pa_proplist* gameProperties() {
     return p;
 }
 
-// The server's cache is shared by every program, hence the prefix.
+// The server's cache is shared by every program, hence the prefix. PipeWire
+// shows the stream of a cached sound under the sample's name, so the name
+// reads well in a mixer: "Dorvanto abre".
 std::string sampleName(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return "dorvanto-" + path.substr(slash == std::string::npos ? 0 : slash + 1);
+    return "Dorvanto " + std::filesystem::path(path).stem().string();
 }
 
 }  // namespace
@@ -177,8 +178,7 @@ void SoundPlayer::upload(const std::string& name, Wave wave, std::uint64_t waiti
 
 void SoundPlayer::playCached(const std::string& name) {
     pa_proplist* props = gameProperties();
-    const std::string event = name.substr(0, name.rfind('.'));
-    pa_proplist_sets(props, PA_PROP_EVENT_ID, event.c_str());
+    pa_proplist_sets(props, PA_PROP_EVENT_ID, name.c_str());
     pa_operation* op = pa_context_play_sample_with_proplist(context_, name.c_str(), nullptr, PA_VOLUME_NORM,
                                                             props, &SoundPlayer::onStarted, this);
     pa_proplist_free(props);

@@ -7,7 +7,8 @@ against the moments sounds were started.
                                        the last sound the one asked for last
   recording.py game REC START CLICKS   a sound after every click
 
-START is when the recorder started (seconds since the epoch); PLAYS holds
+Status 3: the recording has dropouts, so the machine was too busy for the
+run to prove anything. START is when the recorder started (seconds since the epoch); PLAYS holds
 "<seconds> <file>" lines, CLICKS "<seconds>" lines.
 """
 import array
@@ -51,6 +52,25 @@ def onsets(level):
     return found
 
 
+def dropouts(level):
+    """Seconds of holes in a sound: up to 30 ms of digital silence after
+    which the same sound goes on, no louder. The player never makes such a
+    hole (it only ends a sound and starts another); a server or recorder
+    starved of the processor does."""
+    holes = []
+    i = 1
+    while i < len(level):
+        if level[i] == 0 and level[i - 1] > 0:
+            j = i
+            while j < len(level) and level[j] == 0:
+                j += 1
+            if j < len(level) and j - i <= 15 and level[j] <= 1.5 * level[i - 1]:
+                holes.append(i * HOP / RATE)
+            i = j
+        i += 1
+    return holes
+
+
 def nearest(times, t):
     return min(times, key=lambda x: abs(x - t)) if times else None
 
@@ -85,6 +105,10 @@ def check_script(samples, start, plays_path):
             at, name = line.split()
             plays.append((float(at) - start, name))
     level = levels(samples)
+    holes = dropouts(level)
+    if holes:
+        print(f"the machine was too busy: the sound drops out at {[round(t, 3) for t in holes[:5]]} s")
+        return 3
     found = onsets(level)
     times = [p for p, _ in plays]
     shift = offset(times, found)

@@ -12,7 +12,7 @@ recorder=
 trap 'kill $recorder 2>/dev/null; rm -rf "$work"' EXIT
 
 # Records one run of the script; status 3 when the machine could not keep
-# its pace, which makes the run worthless.
+# its pace.
 run() {
     start=$(date +%s.%N)
     parec -d dorvanto-null.monitor --raw --format=s16le --rate=48000 --channels=1 \
@@ -27,11 +27,16 @@ run() {
     return $status
 }
 
+# Up to three runs, as long as the machine is too busy for them to count.
 for attempt in 1 2 3; do
     run
     status=$?
+    if [ $status -eq 0 ]; then
+        python3 "$here/recording.py" script "$work/sink.raw" "$start" "$work/plays.txt"
+        status=$?
+    fi
     [ $status -eq 3 ] || break
-    echo "attempt $attempt: the machine was too busy; again"
+    echo "attempt $attempt does not count"
 done
-[ $status -eq 0 ] || { echo "the sound script failed ($status)"; exit 1; }
-python3 "$here/recording.py" script "$work/sink.raw" "$start" "$work/plays.txt"
+[ $status -ne 3 ] || echo "the machine stayed too busy for the sound to be judged"
+[ $status -eq 0 ]

@@ -46,9 +46,14 @@ start() {
     "${priority[@]}" "$1" >"$runtime/$1.log" 2>&1 &
     pids+=($!)
 }
+# Tests of a server that goes away end this one.
+start_pulse() {
+    start pipewire-pulse
+    export DV_PULSE_PID=$!
+}
 start pipewire
 started '[ -S "$runtime/pipewire-0" ]' &&
-    start wireplumber && start pipewire-pulse &&
+    start wireplumber && start_pulse &&
     started '[ "$(pactl get-default-sink 2>/dev/null)" = dorvanto-null ]'
 if [ "$(pactl get-default-sink 2>/dev/null)" != dorvanto-null ]; then
     echo "skipped: PipeWire did not start"
