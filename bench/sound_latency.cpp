@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     if (ms.empty())
         return 1;
     std::sort(ms.begin(), ms.end());
-    std::printf("median %.1f ms (min %.1f, max %.1f) over %zu plays heard of %d\n", ms[ms.size() / 2],
-                ms.front(), ms.back(), ms.size(), kPlays);
+    std::printf("median %.1f ms (min %.1f, max %.1f) over %zu plays heard of %d\n",
+                ms[ms.size() / 2], ms.front(), ms.back(), ms.size(), kPlays);
     return ms.size() == kPlays ? 0 : 1;
 }

@@ -78,18 +78,18 @@ void SoundPlayer::play(const std::string& path) {
     Lock lock(loop_);
     ++latest_;
     switch (link_) {
-    case Link::None:
-        pending_ = path;
-        connect();
-        break;
-    case Link::Connecting:
-        pending_ = path;
-        break;
-    case Link::Ready:
-        start(path);
-        break;
-    case Link::Down:
-        break;
+        case Link::None:
+            pending_ = path;
+            connect();
+            break;
+        case Link::Connecting:
+            pending_ = path;
+            break;
+        case Link::Ready:
+            start(path);
+            break;
+        case Link::Down:
+            break;
     }
 }
 
@@ -179,8 +179,8 @@ void SoundPlayer::upload(const std::string& name, Wave wave, std::uint64_t waiti
 void SoundPlayer::playCached(const std::string& name) {
     pa_proplist* props = gameProperties();
     pa_proplist_sets(props, PA_PROP_EVENT_ID, name.c_str());
-    pa_operation* op = pa_context_play_sample_with_proplist(context_, name.c_str(), nullptr, PA_VOLUME_NORM,
-                                                            props, &SoundPlayer::onStarted, this);
+    pa_operation* op = pa_context_play_sample_with_proplist(
+        context_, name.c_str(), nullptr, PA_VOLUME_NORM, props, &SoundPlayer::onStarted, this);
     pa_proplist_free(props);
     if (op)
         pa_operation_unref(op);
@@ -202,22 +202,23 @@ void SoundPlayer::lost() {
 void SoundPlayer::onContextState(pa_context* c, void* self) {
     auto* p = static_cast<SoundPlayer*>(self);
     switch (pa_context_get_state(c)) {
-    case PA_CONTEXT_READY:
-        p->link_ = Link::Ready;
-        // Tells when each sound ends by itself.
-        if (pa_operation* op = pa_context_subscribe(c, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr))
-            pa_operation_unref(op);
-        if (!p->pending_.empty()) {
-            p->preloadBeside(p->pending_);
-            p->start(std::exchange(p->pending_, {}));
-        }
-        break;
-    case PA_CONTEXT_FAILED:
-    case PA_CONTEXT_TERMINATED:
-        p->lost();
-        break;
-    default:
-        break;
+        case PA_CONTEXT_READY:
+            p->link_ = Link::Ready;
+            // Tells when each sound ends by itself.
+            if (pa_operation* op =
+                    pa_context_subscribe(c, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr))
+                pa_operation_unref(op);
+            if (!p->pending_.empty()) {
+                p->preloadBeside(p->pending_);
+                p->start(std::exchange(p->pending_, {}));
+            }
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            p->lost();
+            break;
+        default:
+            break;
     }
 }
 
@@ -232,14 +233,18 @@ void SoundPlayer::onStarted(pa_context* c, std::uint32_t index, void* self) {
         return;
     for (std::uint32_t old : p->ours_) {
         auto* ending = new Ending{p, old};
-        pa_time_event* e = pa_context_rttime_new(c, pa_rtclock_now() + kOverlapUs, &SoundPlayer::onOverlapOver, ending);
+        pa_time_event* e = pa_context_rttime_new(c, pa_rtclock_now() + kOverlapUs,
+                                                 &SoundPlayer::onOverlapOver, ending);
         pa_threaded_mainloop_get_api(p->loop_)->time_set_destroy(
-            e, [](pa_mainloop_api*, pa_time_event*, void* ending) { delete static_cast<Ending*>(ending); });
+            e, [](pa_mainloop_api*, pa_time_event*, void* ending) {
+                delete static_cast<Ending*>(ending);
+            });
     }
     p->ours_.insert(index);
 }
 
-void SoundPlayer::onOverlapOver(pa_mainloop_api* api, pa_time_event* e, const timeval*, void* ending) {
+void SoundPlayer::onOverlapOver(pa_mainloop_api* api, pa_time_event* e, const timeval*,
+                                void* ending) {
     const auto [p, index] = *static_cast<Ending*>(ending);
     // Only a sound still known as ours: the server gives a finished sound's
     // number to other streams later.
@@ -254,21 +259,21 @@ void SoundPlayer::onUploadState(pa_stream* s, void* upload) {
     auto* job = static_cast<Upload*>(upload);
     SoundPlayer* p = job->player;
     switch (pa_stream_get_state(s)) {
-    case PA_STREAM_READY:
-        pa_stream_write(s, job->data.data(), job->data.size(), nullptr, 0, PA_SEEK_RELATIVE);
-        pa_stream_finish_upload(s);
-        return;
-    case PA_STREAM_TERMINATED: {
-        p->cached_.insert(job->name);
-        const auto waiting = p->uploading_.find(job->name);
-        if (waiting != p->uploading_.end() && waiting->second == p->latest_)
-            p->playCached(job->name);
-        break;
-    }
-    case PA_STREAM_FAILED:
-        break;
-    default:
-        return;
+        case PA_STREAM_READY:
+            pa_stream_write(s, job->data.data(), job->data.size(), nullptr, 0, PA_SEEK_RELATIVE);
+            pa_stream_finish_upload(s);
+            return;
+        case PA_STREAM_TERMINATED: {
+            p->cached_.insert(job->name);
+            const auto waiting = p->uploading_.find(job->name);
+            if (waiting != p->uploading_.end() && waiting->second == p->latest_)
+                p->playCached(job->name);
+            break;
+        }
+        case PA_STREAM_FAILED:
+            break;
+        default:
+            return;
     }
     p->uploading_.erase(job->name);
     pa_stream_set_state_callback(s, nullptr, nullptr);

@@ -1,9 +1,9 @@
 // Wave playback through the desktop's sound server, the way desktop event
 // sounds are played: each file goes once into the server's sample cache and is
 // then played by name. One sound at a time, started without waiting; a new one
-// ends the one playing. All server traffic runs on the sound library's own
-// thread, so no sound waits for the windows' event loop. Without a server the
-// sounds are silent, said once on standard error, until retry().
+// ends the one playing as soon as it is heard itself. All server traffic runs on the sound
+// library's own thread, so no sound waits for the windows' event loop. Without a server the sounds
+// are silent, said once on standard error, until retry().
 #pragma once
 
 #include <cstdint>
@@ -54,17 +54,18 @@ class SoundPlayer {
     static void onSinkInputEvent(pa_context* c, int type, std::uint32_t index, void* self);
     static void onStarted(pa_context* c, std::uint32_t index, void* self);
     static void onUploadState(pa_stream* s, void* upload);
-    static void onOverlapOver(pa_mainloop_api* api, pa_time_event* e, const timeval* t, void* ending);
+    static void onOverlapOver(pa_mainloop_api* api, pa_time_event* e, const timeval* t,
+                              void* ending);
 
     // Everything below is guarded by the loop's lock.
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     Link link_ = Link::None;
-    std::string pending_;                       // played once connected
-    std::uint64_t latest_ = 0;                  // number of the last play asked for
-    std::set<std::string> cached_;              // samples the server holds
+    std::string pending_;                             // played once connected
+    std::uint64_t latest_ = 0;                        // number of the last play asked for
+    std::set<std::string> cached_;                    // samples the server holds
     std::map<std::string, std::uint64_t> uploading_;  // sample -> play waiting, if any
-    std::set<std::uint32_t> ours_;              // sounds of ours still playing
+    std::set<std::uint32_t> ours_;                    // sounds of ours still playing
     bool reported_ = false;
 };
 

@@ -22,7 +22,8 @@ const std::string kSounds = DV_BUILD_DIR;
 bool serverRuns() {
     QProcess pactl;
     pactl.start("pactl", {"info"});
-    return pactl.waitForFinished() && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+    return pactl.waitForFinished() && pactl.exitStatus() == QProcess::NormalExit &&
+           pactl.exitCode() == 0;
 }
 
 // Watches the server for streams that start.
@@ -74,7 +75,8 @@ QString firstStream(int ms) {
 
 int soundLines(const std::string& err) {
     int lines = 0;
-    for (std::size_t at = 0; (at = err.find("sound", at)) != std::string::npos; at = err.find('\n', at))
+    for (std::size_t at = 0; (at = err.find("sound", at)) != std::string::npos;
+         at = err.find('\n', at))
         ++lines;
     return lines;
 }
