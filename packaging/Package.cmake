@@ -23,17 +23,18 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DV_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The help opens through the desktop's URL handling: the compiled file in a
-# viewer for it, else its HTML copy in the browser.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# viewer for it, else its HTML copy in the browser. The sounds need a sound
+# server speaking the PulseAudio protocol; without one the game is silent.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, pipewire-pulse | pulseaudio")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm | kchmviewer")
 # The libraries the program links come from dpkg-shlibdeps; where it is
-# missing, the Qt libraries are named by hand.
+# missing, they are named by hand.
 find_program(DV_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DV_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6widgets6 (>= 6.4), libqt6multimedia6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6, libc6")
+        "libqt6widgets6 (>= 6.4), libpulse0, libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6, libc6")
 endif()
 
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")

@@ -46,9 +46,10 @@ extra=$(grep -E '^\./usr/(bin|games)/.' <<<"$contents" | grep -vx './usr/games/d
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for lib in libqt6widgets6 libqt6multimedia6 libqt6gui6 libqt6core6 libc6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libpulse0 libc6; do
     grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib"
 done
+grep -q libqt6multimedia <<<"$depends" && fail "Depends still names Qt Multimedia"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 

@@ -238,6 +238,7 @@ void ComecaJogo(Frmmain& f) {
     if (!PodeComecarJogo(f))
         return;
     f.PicNovoJogo.Enabled = false;
+    f.plat.matchStarting();
     f.g.CasaPegaJog = 0;
     for (Control& t : f.PedrasEm)
         t.Enabled = true;

@@ -23,6 +23,7 @@ class HeadlessPlatform : public Platform {
     void DoEvents() override;
     double now() const override { return now_; }
     void playSound(const std::string& path) override;
+    void matchStarting() override { ++matchesStarted; }
     bool openDocument(const std::string& path) override {
         documents.push_back(path);
         return documentsOpen;
@@ -55,6 +56,7 @@ class HeadlessPlatform : public Platform {
 
     bool recordSounds = true;
     long long soundCount = 0;
+    int matchesStarted = 0;
     long long yields = 0;
 
   private:

@@ -29,6 +29,9 @@ class Platform {
 
     // Starts playing a wave file without waiting; ends the one playing.
     virtual void playSound(const std::string& path) = 0;
+    // A new match begins: the moment to look again for a sound server that
+    // was missing or went away.
+    virtual void matchStarting() {}
     // Opens a document with the desktop's viewer; never waits. False when
     // the desktop has no way to open it.
     virtual bool openDocument(const std::string& path) = 0;

@@ -39,10 +39,6 @@ void DesktopPlatform::refresh() {
     }
 }
 
-void DesktopPlatform::playSound(const std::string& path) {
-    sounds_.play(QString::fromStdString(path));
-}
-
 bool DesktopPlatform::openDocument(const std::string& path) {
     return openHelp(QString::fromStdString(path));
 }

@@ -22,7 +22,8 @@ class DesktopPlatform : public Platform {
     void DoEvents() override;
     double now() const override { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
     void refresh() override;
-    void playSound(const std::string& path) override;
+    void playSound(const std::string& path) override { sounds_.play(path); }
+    void matchStarting() override { sounds_.retry(); }
     bool openDocument(const std::string& path) override;
     void timerChanged(Timer& t) override;
     void timerRemoved(Timer& t) override;

@@ -1,20 +1,42 @@
 #!/usr/bin/env bash
-# Runs the real-sound test against a private sound server with a null sink.
-# Exits 77 (skipped) where the server cannot start.
+# The real sound path heard at the null sink of sound_server.sh: records the
+# sink's monitor with parec while sound_script plays the game's sounds at the
+# game's pace, then compares the recording with the plays.
+# Usage: sound_server.sh sound.sh <dorvanto-sound-script> <folder of the sounds>
 set -uo pipefail
-tests=$1
-command -v pulseaudio >/dev/null && command -v pactl >/dev/null || { echo "skipped: no pulseaudio"; exit 77; }
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
-    -L "module-null-sink sink_name=dorvanto_null" -L module-native-protocol-unix -L module-always-sink \
-    >"$XDG_RUNTIME_DIR/server.log" 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 50); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
+script=$1
+sounds=$2
+here=$(dirname "$0")
+work=$(mktemp -d)
+recorder=
+trap 'kill $recorder 2>/dev/null; rm -rf "$work"' EXIT
+
+# Records one run of the script; status 3 when the machine could not keep
+# its pace.
+run() {
+    start=$(date +%s.%N)
+    parec -d dorvanto-null.monitor --raw --format=s16le --rate=48000 --channels=1 \
+        --latency-msec=10 >"$work/sink.raw" &
+    recorder=$!
+    sleep 0.5
+    "$script" "$sounds" >"$work/plays.txt"
+    local status=$?
+    sleep 0.3
+    kill $recorder
+    wait $recorder 2>/dev/null
+    return $status
+}
+
+# Up to three runs, as long as the machine is too busy for them to count.
+for attempt in 1 2 3; do
+    run
+    status=$?
+    if [ $status -eq 0 ]; then
+        python3 "$here/recording.py" script "$work/sink.raw" "$start" "$work/plays.txt"
+        status=$?
+    fi
+    [ $status -eq 3 ] || break
+    echo "attempt $attempt does not count"
 done
-pactl info >/dev/null 2>&1 || { echo "skipped: the sound server did not start"; exit 77; }
-DV_PULSE_TEST=1 QT_QPA_PLATFORM=offscreen "$tests" --gtest_filter='RealSound.*'
+[ $status -ne 3 ] || echo "the machine stayed too busy for the sound to be judged"
+[ $status -eq 0 ]
