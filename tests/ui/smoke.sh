@@ -24,7 +24,8 @@ for _ in $(seq 200); do
     sleep 0.1
 done
 xdotool search --onlyvisible --name '^Dorvanto$' >/dev/null || { echo "no table window"; kill $pid; exit 1; }
-sleep 1
+# The splash shows in the same window for 3.65 s, then the table.
+sleep 5
 import -window root "$out/smoke.png"
 pixel() { convert "$out/smoke.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
 # Scale 1.8, table centred: 240 pixels of window background each side.
