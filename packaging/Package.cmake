@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${DV_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The help opens through the desktop's URL handling: the compiled file in a
-# viewer for it, else its HTML copy in the browser.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# viewer for it, else its HTML copy in the browser. On a Wayland desktop the
+# game runs natively with Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm | kchmviewer")
 # The libraries the program links come from dpkg-shlibdeps; where it is
 # missing, the Qt libraries are named by hand.

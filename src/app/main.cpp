@@ -5,6 +5,7 @@
 
 #include "DataDir.h"
 #include "QuitAfter.h"
+#include "TermSignal.h"
 #include "game/Frmmain.h"
 #include "game/Shell.h"
 #include "platform/Random.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     // The splash is the window's first picture; it waits its time from here.
     table.showOnScreen();
     dv::closeAfterDelayFromEnvironment(table);
+    dv::closeOnTermSignal(table);
     QTimer::singleShot(kSplashMs, &table, [&] {
         table.endSplash();
         plat.dispatch([&] { dv::CarregaFrmmain(f); });
