@@ -30,15 +30,17 @@ int main(int argc, char** argv) {
     dv::Random rnd = dv::Random::fromTimeOfDay();
     dv::Frmmain f(plat, rnd, dv::dataDir(QCoreApplication::applicationDirPath().toStdString()));
     dv::TableWindow table(f, plat);
+    // The splash is the window's first picture, up before the panels are
+    // built; it waits its time from here.
+    table.showOnScreen();
+    QApplication::processEvents();
+
     dv::MessagePanel box = dv::MessagePanel::box(f);
     dv::MessagePanel fim = dv::MessagePanel::fim(f);
     dv::OpcoesPanel opcoes(f, plat, table);
     table.addPanel(box);
     table.addPanel(fim);
     table.addPanel(opcoes);
-
-    // The splash is the window's first picture; it waits its time from here.
-    table.showOnScreen();
     dv::closeAfterDelayFromEnvironment(table);
     dv::closeOnTermSignal(table);
     QTimer::singleShot(kSplashMs, &table, [&] {
