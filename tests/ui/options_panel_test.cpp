@@ -141,6 +141,7 @@ TEST(OptionsPanel, DraggingTheBackgroundMovesThePanelAndItsBoxes) {
 
 // A screenshot at 3840 x 2160, halved, is the one at 1920 x 1080: the table,
 // the options panel and the message box keep their places and proportions.
+// The 1080p scene is saved beside the tests for a look.
 TEST(OptionsPanel, FourKHalvedMatchesFullHd) {
     auto scene = [](int w, int h) {
         UiOptions t(w, h);
@@ -155,6 +156,7 @@ TEST(OptionsPanel, FourKHalvedMatchesFullHd) {
                      .scaled(1920, 1080, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                      .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(hd.size(), uhd.size());
+    EXPECT_TRUE(hd.save(QCoreApplication::applicationDirPath() + "/panels-1080p.png"));
     double sum = 0;
     int far = 0;
     for (int y = 0; y < hd.height(); ++y) {
