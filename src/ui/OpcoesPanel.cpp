@@ -55,6 +55,7 @@ void OpcoesPanel::layout(const SurfaceView& view, bool visible) {
         som_->setStyleSheet(
             QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(tick));
     }
+    boxesShown_ = visible;
     for (int k = 0; k < 4; ++k) {
         nomes_[k]->setGeometry(within(r, s, o.cNome[k]).toAlignedRect());
         nomes_[k]->setVisible(visible);
@@ -93,6 +94,31 @@ void OpcoesPanel::paintBackground(QPainter& p, const QRectF& r, double s) const 
                QString::fromStdString(o.Label1.Caption));
     art::drawArrow(p, px(o.PicSeta));
     art::drawHandle(p, px(o.PicBar));
+    if (!boxesShown_)
+        paintBoxes(p, r, s);
+}
+
+void OpcoesPanel::paintBoxes(QPainter& p, const QRectF& r, double s) const {
+    const Opcoes& o = f_.opcoes;
+    p.save();
+    p.setBrush(Qt::white);
+    p.setFont(nomes_[0]->font());
+    for (int k = 0; k < 4; ++k) {
+        QRectF box = within(r, s, o.cNome[k]);
+        p.setPen(QPen(Qt::darkGray, 1));
+        p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setPen(Qt::black);
+        p.drawText(box.adjusted(2 * s, 0, -s, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromStdString(o.cNome[k].Caption));
+    }
+    QRectF tick = within(r, s, o.ChSom);
+    tick.setWidth(std::min(tick.width(), tick.height()));
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.drawRect(tick.adjusted(1.5, 1.5, -1.5, -1.5));
+    p.setPen(Qt::black);
+    if (o.ChSomValue == 1)
+        p.drawText(tick, Qt::AlignCenter, QStringLiteral("✓"));
+    p.restore();
 }
 
 bool OpcoesPanel::takesMouse(const Control& c) const {

@@ -30,11 +30,15 @@ class OpcoesPanel : public Panel {
     bool takesMouse(const Control& c) const override;
 
   private:
+    // The boxes' pictures, painted while a panel in front hides the boxes.
+    void paintBoxes(QPainter& p, const QRectF& r, double s) const;
+
     Frmmain& f_;
     DesktopPlatform& plat_;
     std::array<QLineEdit*, 4> nomes_{};
     QCheckBox* som_ = nullptr;
     double laidOutScale_ = 0;
+    bool boxesShown_ = false;
 };
 
 }  // namespace dv
