@@ -19,6 +19,7 @@ constexpr int kDesignHeight = 600;
 // Fourteen tiles on the line: the arms have turned their first corners.
 struct Scene {
     explicit Scene(int scale) : table(hand.f, plat) {
+        table.endSplash();
         table.resize(kDesignWidth * scale, kDesignHeight * scale);
         table.show();
         QCoreApplication::processEvents();
@@ -28,8 +29,9 @@ struct Scene {
     dv::TableWindow table;
 };
 
-// The tile pictures and the table artwork are cached after the first paint;
-// this is the repaint of every frame of a slide.
+// The tile pictures are cached after the first paint and the table artwork
+// is drawn straight into the window: this is the repaint of every frame of a
+// slide.
 void BM_TableRepaint(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     Scene s(scale);
@@ -47,7 +49,7 @@ void BM_TableRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_TableRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The table artwork itself, drawn again after every resize of the window.
+// The table artwork itself, part of every full repaint.
 void BM_TableArtwork(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     QImage image(kDesignWidth * scale, kDesignHeight * scale, QImage::Format_ARGB32_Premultiplied);

@@ -1,19 +1,25 @@
-// The splash window from construction to its first picture on screen, inside
-// a running application; bench/startup.sh measures the whole start of the
-// real program.
+// The one window from construction to its first picture, the splash, inside a
+// running application; bench/startup.sh measures the whole start of the real
+// program.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
-#include "ui/SplashWindow.h"
+#include "platform/Random.h"
+#include "ui/DesktopPlatform.h"
+#include "ui/TableWindow.h"
 
 namespace {
 
 void BM_SplashShown(benchmark::State& state) {
+    dv::DesktopPlatform plat;
+    dv::Random rnd = dv::Random::fixed(1);
     for (auto _ : state) {
-        dv::SplashWindow splash;
-        splash.show();
-        splash.repaint();
+        dv::Frmmain f(plat, rnd, "/nonexistent");
+        dv::TableWindow table(f, plat);
+        table.resize(1920, 1080);
+        table.show();
+        table.repaint();
         QCoreApplication::processEvents();
     }
 }

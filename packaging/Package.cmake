@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The help opens through the desktop's URL handling: the compiled file in a
 # viewer for it, else its HTML copy in the browser. The sounds need a sound
-# server speaking the PulseAudio protocol; without one the game is silent.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, pipewire-pulse | pulseaudio")
+# server speaking the PulseAudio protocol; without one the game is silent. On a
+# Wayland desktop the game runs natively with Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, pipewire-pulse | pulseaudio, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm | kchmviewer")
 # The libraries the program links come from dpkg-shlibdeps; where it is
 # missing, they are named by hand.

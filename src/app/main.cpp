@@ -1,17 +1,18 @@
-// The desktop program: the splash, then the table with its windows.
+// The desktop program: one window, showing the splash, then the table with
+// its panels.
 #include <QApplication>
 #include <QTimer>
 
 #include "DataDir.h"
 #include "QuitAfter.h"
+#include "TermSignal.h"
 #include "app/Replay.h"
 #include "game/Frmmain.h"
 #include "game/Shell.h"
 #include "platform/Random.h"
 #include "ui/DesktopPlatform.h"
-#include "ui/MessageView.h"
-#include "ui/OpcoesWindow.h"
-#include "ui/SplashWindow.h"
+#include "ui/MessagePanel.h"
+#include "ui/OpcoesPanel.h"
 #include "ui/TableWindow.h"
 
 namespace {
@@ -23,29 +24,29 @@ constexpr int kSplashMs = 3650;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvanto"));
-    // The splash goes up before anything else is built.
-    dv::SplashWindow splash;
-    splash.show();
-    QApplication::processEvents();
 
-    // Destroyed in reverse: windows first, then the model, then the platform
-    // its timers belong to. The splash waits its time from here.
+    // Destroyed in reverse: the window first, then the model, then the
+    // platform its timers belong to.
     dv::DesktopPlatform plat;
     dv::Random rnd = dv::randomFromEnvironment();
     dv::Frmmain f(plat, rnd, dv::dataDir(QCoreApplication::applicationDirPath().toStdString()));
     dv::EventLogFromEnvironment log(f);
     dv::TableWindow table(f, plat);
-    dv::MessageView box(f, plat, f.FrmBox1, &table);
-    dv::MessageView fim(f, plat, f.FrmFim, &table);
-    table.addWindow(&box);
-    table.addWindow(&fim);
-    dv::OpcoesWindow opcoes(f, plat, &table);
-    table.addWindow(&opcoes);
+    // The splash is the window's first picture, up before the panels are
+    // built; it waits its time from here.
+    table.showOnScreen();
+    QApplication::processEvents();
 
+    dv::MessagePanel box = dv::MessagePanel::box(f);
+    dv::MessagePanel fim = dv::MessagePanel::fim(f);
+    dv::OpcoesPanel opcoes(f, plat, table);
+    table.addPanel(box);
+    table.addPanel(fim);
+    table.addPanel(opcoes);
     dv::closeAfterDelayFromEnvironment(table);
-    QTimer::singleShot(kSplashMs, [&] {
-        table.showOnScreen();
-        splash.hide();
+    dv::closeOnTermSignal(table);
+    QTimer::singleShot(kSplashMs, &table, [&] {
+        table.endSplash();
         plat.dispatch([&] { dv::CarregaFrmmain(f); });
     });
     return QApplication::exec();

@@ -1,12 +1,12 @@
-// Painting in z-order and the mouse capture of the control under a press.
+// Painting the scene in z-order, routing the mouse to the layer under it, the
+// capture of a pressed control and the dragging of panels.
 #include "ui/SurfaceView.h"
 
-#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/Artwork.h"
-#include "ui/ImageCache.h"
 
 namespace dv {
 
@@ -30,15 +30,22 @@ int shiftCode(Qt::KeyboardModifiers m) {
            (m & Qt::AltModifier ? 4 : 0);
 }
 
-// Controls drawn as push buttons, with their captions.
-QString buttonCaption(const std::string& name) {
-    static const std::pair<const char*, const char*> kButtons[] = {
-        {"PicPassa", "Passar"}, {"PicOK", "OK"}, {"CmdSim", "Sim"}, {"CmdNao", "Não"}};
-    for (auto [n, caption] : kButtons) {
-        if (name == n)
-            return QString::fromUtf8(caption);
+void mix(std::size_t& h, std::size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+}
+
+// A digest of everything the painting reads from a surface.
+void digest(std::size_t& h, const Surface& s) {
+    for (const Control* c : s.zOrder()) {
+        mix(h, c->Visible + 2 * c->Enabled);
+        if (!c->Visible)
+            continue;
+        for (double v : {c->Left, c->Top, c->Width, c->Height})
+            mix(h, std::hash<double>{}(v));
+        mix(h, static_cast<std::size_t>(c->Picture.kind) * 10007 + c->Picture.index * 101 +
+                   c->Picture.seat);
+        mix(h, std::hash<std::string>{}(c->Caption));
     }
-    return {};
 }
 
 }  // namespace
@@ -58,134 +65,224 @@ QRectF SurfaceView::toPixels(double left, double top, double width, double heigh
     return {origin_.x() + left * k, origin_.y() + top * k, width * k, height * k};
 }
 
+QRectF SurfaceView::toPixels(const QRectF& t) const {
+    return toPixels(t.left(), t.top(), t.width(), t.height());
+}
+
+QRectF SurfaceView::windowTwips() const {
+    return {toTwips({0, 0}), toTwips(QPointF(width(), height()))};
+}
+
 void SurfaceView::setPlacement(double scale, QPointF origin) {
     scale_ = scale;
     origin_ = origin;
+    for (Panel* p : panels_)
+        keepInside(*p);
+    layoutPanels();
 }
 
-bool SurfaceView::takesMouse(const Control&) const {
-    return true;
+void SurfaceView::keepInside(Panel& p) {
+    QRectF w = windowTwips();
+    QRectF r = p.rect();
+    double x = std::max(w.left(), std::min(r.left(), w.right() - r.width()));
+    double y = std::max(w.top(), std::min(r.top(), w.bottom() - r.height()));
+    p.pos = {x, y};
 }
 
-void SurfaceView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    paintBackground(p);
-    for (const Control* c : surface_.zOrder()) {
-        if (c->Visible)
-            paintControl(p, *c);
+void SurfaceView::showOrHide(Panel& p) {
+    bool shown = p.shown();
+    if (shown && !p.visible) {
+        if (!p.placed) {
+            QSizeF table(surface_.Width, surface_.Height);
+            QSizeF size = p.rect().size();
+            p.pos = {(table.width() - size.width()) / 2, (table.height() - size.height()) / 2};
+            p.placed = true;
+        }
+        keepInside(p);
+        // A panel that opens comes to the front.
+        auto it = std::find(panels_.begin(), panels_.end(), &p);
+        std::rotate(it, it + 1, panels_.end());
+    }
+    p.visible = shown;
+}
+
+void SurfaceView::layoutPanels() {
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        Panel& p = *panels_[i];
+        // Real widgets lie above all painting: under a panel in front they hide.
+        bool covered = std::any_of(panels_.begin() + i + 1, panels_.end(), [&](Panel* q) {
+            return q->visible && q->rect().intersects(p.rect());
+        });
+        p.layout(*this, p.visible && !covered);
     }
 }
 
-void SurfaceView::paintControl(QPainter& p, const Control& c) {
-    QRectF r = toPixels(c.Left, c.Top, c.Width, c.Height);
-    if (c.Picture.kind != ImageKind::None) {
-        drawCachedImage(p, r, c.Picture);
-        return;
+void SurfaceView::syncScene() {
+    bool changed = false;
+    std::vector<Panel*> order = panels_;
+    for (Panel* p : order) {
+        bool was = p->visible;
+        showOrHide(*p);
+        p->syncFromModel();
+        changed |= was != p->visible;
     }
-    if (c.name == "PicPonto") {
-        art::drawScoreBox(p, r);
-        return;
-    }
-    if (QString caption = buttonCaption(c.name); !caption.isEmpty()) {
-        art::drawButton(p, r, caption, scale_);
-        return;
-    }
-    if (c.name.starts_with("Lbl") && !c.Caption.empty()) {
-        p.setFont(art::labelFont(scale_));
-        p.setPen(labelColour(c));
-        p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   QString::fromStdString(c.Caption));
-    }
+    if (changed)
+        layoutPanels();
+    updateCursor();
+    updateIfChanged();
 }
-
-namespace {
-
-void mix(std::size_t& h, std::size_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-}
-
-// A digest of everything the painting reads from the model.
-std::size_t digest(const Surface& s) {
-    std::size_t h = 0;
-    for (const Control* c : s.zOrder()) {
-        mix(h, c->Visible);
-        if (!c->Visible)
-            continue;
-        for (double v : {c->Left, c->Top, c->Width, c->Height})
-            mix(h, std::hash<double>{}(v));
-        mix(h, static_cast<std::size_t>(c->Picture.kind) * 10007 + c->Picture.index * 101 +
-                   c->Picture.seat);
-        mix(h, std::hash<std::string>{}(c->Caption));
-    }
-    return h;
-}
-
-}  // namespace
 
 void SurfaceView::updateIfChanged() {
-    std::size_t now = digest(surface_);
-    if (now != drawn_) {
-        drawn_ = now;
+    std::size_t h = tableDrawn();
+    digest(h, surface_);
+    for (const Panel* p : panels_) {
+        mix(h, reinterpret_cast<std::uintptr_t>(p) * p->visible);
+        if (!p->visible)
+            continue;
+        mix(h, std::hash<double>{}(p->pos.x()) ^ std::hash<double>{}(p->pos.y()) * 3);
+        digest(h, p->surface());
+    }
+    if (h != drawn_) {
+        drawn_ = h;
         update();
     }
 }
 
+void SurfaceView::paintLayer(QPainter& p, const Layer& layer, const Surface& s, QPointF offset) {
+    for (const Control* c : s.zOrder()) {
+        if (c->Visible) {
+            QRectF r = toPixels(offset.x() + c->Left, offset.y() + c->Top, c->Width, c->Height);
+            layer.paintControl(p, *c, r, scale_);
+        }
+    }
+}
+
+void SurfaceView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (tableDrawn()) {
+        paintBackground(p);
+        paintLayer(p, *this, surface_, {0, 0});
+    } else {
+        p.fillRect(rect(), art::kWindowBackground);
+    }
+    for (const Panel* panel : panels_) {
+        if (!panel->visible)
+            continue;
+        QRectF r = toPixels(panel->rect());
+        p.save();
+        p.setClipRect(r);
+        panel->paintBackground(p, r, scale_);
+        paintLayer(p, *panel, panel->surface(), panel->pos);
+        p.restore();
+    }
+}
+
+Panel* SurfaceView::panelAt(QPointF t) const {
+    for (auto it = panels_.rbegin(); it != panels_.rend(); ++it) {
+        if ((*it)->visible && (*it)->rect().contains(t))
+            return *it;
+    }
+    return nullptr;
+}
+
+SurfaceView::Hit SurfaceView::hitAt(QPointF t) const {
+    if (Panel* p = panelAt(t)) {
+        Control* c = p->surface().hitTest(t.x() - p->pos.x(), t.y() - p->pos.y());
+        return {p, p, c && p->takesMouse(*c) ? c : nullptr, p->pos};
+    }
+    if (!tableDrawn())
+        return {};
+    auto* self = const_cast<SurfaceView*>(this);
+    Control* c = surface_.hitTest(t.x(), t.y());
+    return {self, nullptr, c && takesMouse(*c) ? c : nullptr, {0, 0}};
+}
+
+bool SurfaceView::onTableBackground(QPointF pixels) const {
+    QPointF t = toTwips(pixels);
+    return tableDrawn() && !panelAt(t) && !surface_.hitTest(t.x(), t.y());
+}
+
 void SurfaceView::updateCursor() {
-    QPointF t = toTwips(mapFromGlobal(QCursor::pos()).toPointF());
-    const Control* c = captured_ ? captured_ : surface_.hitTest(t.x(), t.y());
+    // The pointer as last seen by a mouse event: the scene may have moved
+    // under it since.
+    QPointF t = toTwips(pointer_);
+    const Control* c = captured_.control ? captured_.control : hitAt(t).control;
     bool hand = c && c->Enabled && c->MousePointer == Cursor::Hand;
     Qt::CursorShape shape = hand ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (cursor().shape() != shape)
         setCursor(shape);
 }
 
-void SurfaceView::send(Control& c, MouseKind kind, int button, QMouseEvent* e) {
+void SurfaceView::send(Hit h, MouseKind kind, int button, QMouseEvent* e) {
     if (plat_.closing())
         return;
-    QPointF t = toTwips(e->position());
-    MouseArgs m{kind, button, shiftCode(e->modifiers()), static_cast<float>(t.x() - c.Left),
-                static_cast<float>(t.y() - c.Top)};
-    plat_.dispatch([&] { route(c, m); });
+    QPointF t = toTwips(e->position()) - h.offset;
+    MouseArgs m{kind, button, shiftCode(e->modifiers()),
+                static_cast<float>(t.x() - h.control->Left),
+                static_cast<float>(t.y() - h.control->Top)};
+    Layer* layer = h.layer;
+    Control* c = h.control;
+    plat_.dispatch([&] { layer->route(*c, m); });
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* e) {
-    if (captured_)
+    pointer_ = e->position();
+    if (captured_.control || dragged_)
         return;
     QPointF t = toTwips(e->position());
-    Control* c = surface_.hitTest(t.x(), t.y());
-    if (!c || !takesMouse(*c)) {
-        pressOnBackground(e);
+    Hit h = hitAt(t);
+    if (!h.control) {
+        if (h.panel && h.panel->movable() && e->button() == Qt::LeftButton) {
+            dragged_ = h.panel;
+            dragOffset_ = t - h.panel->pos;
+        } else if (h.layer == this) {
+            pressOnBackground(e);
+        }
         return;
     }
-    if (!c->Enabled)
+    if (!h.control->Enabled)
         return;
-    captured_ = c;
+    captured_ = h;
     capturedButton_ = buttonCode(e->button());
-    send(*c, MouseKind::Down, capturedButton_, e);
+    send(h, MouseKind::Down, capturedButton_, e);
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* e) {
-    if (captured_) {
-        send(*captured_, MouseKind::Move, capturedButton_, e);
+    pointer_ = e->position();
+    if (dragged_) {
+        dragged_->pos = toTwips(e->position()) - dragOffset_;
+        keepInside(*dragged_);
+        layoutPanels();
+        updateIfChanged();
+        return;
+    }
+    if (captured_.control) {
+        send(captured_, MouseKind::Move, capturedButton_, e);
         return;
     }
     updateCursor();
-    QPointF t = toTwips(e->position());
-    Control* c = surface_.hitTest(t.x(), t.y());
-    if (c && c->Enabled && takesMouse(*c))
-        send(*c, MouseKind::Move, 0, e);
+    Hit h = hitAt(toTwips(e->position()));
+    if (!h.control || !h.control->Enabled)
+        return;
+    send(h, MouseKind::Move, 0, e);
 }
 
 void SurfaceView::mouseReleaseEvent(QMouseEvent* e) {
-    int button = buttonCode(e->button());
-    if (!captured_ || button != capturedButton_)
+    pointer_ = e->position();
+    if (dragged_ && e->button() == Qt::LeftButton) {
+        dragged_ = nullptr;
         return;
-    Control& c = *captured_;
-    captured_ = nullptr;
-    send(c, MouseKind::Up, button, e);
-    QPointF t = toTwips(e->position());
+    }
+    int button = buttonCode(e->button());
+    if (!captured_.control || button != capturedButton_)
+        return;
+    Hit h = captured_;
+    captured_ = {};
+    send(h, MouseKind::Up, button, e);
+    Control& c = *h.control;
+    QPointF t = toTwips(e->position()) - h.offset;
     if (button == 1 && c.Visible && c.Enabled && c.contains(t.x(), t.y()))
-        send(c, MouseKind::Click, button, e);
+        send(h, MouseKind::Click, button, e);
     updateCursor();
 }
 

@@ -1,29 +1,23 @@
-// A window painted from a control surface in z-order, with twips scaled to
-// pixels, and the mouse hit-tested against the model: the control under a
-// press keeps the mouse until the release, disabled controls ignore it, and
-// the pointer follows the control's MousePointer.
+// A window painted from a scene of control surfaces: the table, and the
+// panels in front of it, all with twips scaled to pixels the same way. The
+// mouse is hit-tested against the model: the topmost panel under a press
+// takes it (a control of it, or its background, which drags the panel);
+// elsewhere the table's control does. The control under a press keeps the
+// mouse until the release, disabled controls ignore it, and the pointer
+// follows the control's MousePointer.
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "platform/Surface.h"
 #include "ui/DesktopPlatform.h"
+#include "ui/Layer.h"
+#include "ui/Panel.h"
 
 namespace dv {
 
-enum class MouseKind { Down, Move, Up, Click };
-
-// Button 1 left, 2 right, 4 middle; Shift 1 shift, 2 ctrl, 4 alt; X, Y in the
-// control's own twips.
-struct MouseArgs {
-    MouseKind kind;
-    int button;
-    int shift;
-    float x;
-    float y;
-};
-
-class SurfaceView : public QWidget {
+class SurfaceView : public QWidget, public Layer {
   public:
     SurfaceView(DesktopPlatform& plat, Surface& surface, QWidget* parent = nullptr);
 
@@ -32,22 +26,26 @@ class SurfaceView : public QWidget {
     QPointF origin() const { return origin_; }
     QPointF toTwips(QPointF pixels) const;
     QRectF toPixels(double left, double top, double width, double height) const;
-    // Puts the pointer in line with the control under it.
-    void updateCursor();
-    // Repaints when anything drawn has changed since the last call: idle
-    // timer ticks then cost no painting.
-    void updateIfChanged();
+    QRectF toPixels(const QRectF& twips) const;
+    // The window's whole area in table twips.
+    QRectF windowTwips() const;
+
+    // A panel in front of those added before it.
+    void addPanel(Panel& p) { panels_.push_back(&p); }
+    // Panels show, hide and place themselves from their models; the pointer
+    // follows the control under it; the window repaints when anything drawn
+    // has changed since the last call, so idle timer ticks cost no painting.
+    void syncScene();
 
   protected:
     void setPlacement(double scale, QPointF origin);
     virtual void paintBackground(QPainter& p) = 0;
-    virtual QColor labelColour(const Control& c) const = 0;
-    // Runs the game's handler for an event on a control (inside a dispatch).
-    virtual void route(Control& c, const MouseArgs& m) = 0;
-    // A press where no control takes the mouse.
+    // While false only the panels are drawn, on the window's background.
+    virtual bool tableDrawn() const { return true; }
+    // No panel and no control of the table lies under the point.
+    bool onTableBackground(QPointF pixels) const;
+    // A press where no control of the table takes the mouse.
     virtual void pressOnBackground(QMouseEvent*) {}
-    // Controls that only show something (labels) let presses through.
-    virtual bool takesMouse(const Control& c) const;
 
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -58,13 +56,31 @@ class SurfaceView : public QWidget {
     Surface& surface_;
 
   private:
-    void paintControl(QPainter& p, const Control& c);
-    void send(Control& c, MouseKind kind, int button, QMouseEvent* e);
+    // What lies under a point: a layer, its surface and where it starts.
+    struct Hit {
+        Layer* layer;
+        Panel* panel;
+        Control* control;
+        QPointF offset;
+    };
+    Hit hitAt(QPointF twips) const;
+    Panel* panelAt(QPointF twips) const;
+    void paintLayer(QPainter& p, const Layer& layer, const Surface& s, QPointF offset);
+    void showOrHide(Panel& p);
+    void keepInside(Panel& p);
+    void layoutPanels();
+    void updateCursor();
+    void updateIfChanged();
+    void send(Hit h, MouseKind kind, int button, QMouseEvent* e);
 
     double scale_ = 1;
     QPointF origin_;
-    Control* captured_ = nullptr;
+    std::vector<Panel*> panels_;
+    Hit captured_{};
     int capturedButton_ = 0;
+    Panel* dragged_ = nullptr;
+    QPointF dragOffset_;
+    QPointF pointer_{-1, -1};
     std::size_t drawn_ = 0;
 };
 

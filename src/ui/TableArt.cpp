@@ -35,6 +35,14 @@ void drawHelp(QPainter& p, const QRectF& r, double s) {
     p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
 }
 
+void drawMinimise(QPainter& p, const QRectF& r, double s) {
+    drawRoundButton(p, r, QColor(196, 150, 40));
+    double k = r.width() * 0.26;
+    QPointF c = r.center() + QPointF(0, r.height() * 0.16);
+    p.setPen(QPen(Qt::white, 2.2 * s, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(-k, 0), c + QPointF(k, 0));
+}
+
 void drawTab(QPainter& p, const QRectF& r, const QString& caption, double s) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, QColor(246, 226, 170));
@@ -51,6 +59,10 @@ void drawTab(QPainter& p, const QRectF& r, const QString& caption, double s) {
 
 QFont labelFont(double s) {
     return font(11 * s);
+}
+
+int labelFloorPixels(double s) {
+    return std::max(1, qRound(8 * s));
 }
 
 void drawTable(QPainter& p, const QRectF& r, double s) {
@@ -79,6 +91,8 @@ void drawTable(QPainter& p, const QRectF& r, double s) {
     p.drawText(at(r, s, 16, 2, 300, 30), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Dorvanto"));
 
+    const QRectF& m = kMinimiseButton;
+    drawMinimise(p, at(r, s, m.x(), m.y(), m.width(), m.height()), s);
     drawHelp(p, at(r, s, 739.5, 8.5, 19, 19), s);
     drawClose(p, at(r, s, 767.5, 8.5, 19, 19), s);
     drawTab(p, at(r, s, 553, 573, 90, 18), QStringLiteral("Opções"), s);
@@ -96,7 +110,16 @@ void drawScoreBox(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
-void drawButton(QPainter& p, const QRectF& r, const QString& caption, double s) {
+void drawDisabledTab(QPainter& p, const QRectF& r, double s) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 80, 70, 150));
+    p.drawRoundedRect(r, 5 * s, 5 * s);
+    p.restore();
+}
+
+void drawButton(QPainter& p, const QRectF& r, const QString& caption, double s, bool enabled) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -108,6 +131,11 @@ void drawButton(QPainter& p, const QRectF& r, const QString& caption, double s) 
     p.setPen(QColor(60, 30, 8));
     p.setFont(labelFont(s));
     p.drawText(r, Qt::AlignCenter, caption);
+    if (!enabled) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 80, 70, 150));
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6 * s, 6 * s);
+    }
     p.restore();
 }
 

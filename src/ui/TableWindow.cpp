@@ -1,10 +1,12 @@
-// Table layout on screen, the routes from controls to handlers, and closing.
+// Table layout on screen, the routes from controls to handlers, the frame's
+// window buttons and closing.
 #include "ui/TableWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "game/HandStart.h"
 #include "game/NewHand.h"
@@ -53,20 +55,29 @@ TableWindow::TableWindow(Frmmain& f, DesktopPlatform& plat)
     setWindowTitle(QStringLiteral("Dorvanto"));
     setWindowFlag(Qt::FramelessWindowHint);
     resize(800, 600);
+    addPanel(splash_);
     plat.onSync = [this] { sync(); };
 }
 
 void TableWindow::showOnScreen() {
-    if (QScreen* s = QGuiApplication::primaryScreen())
+    syncScene();
+    if (QScreen* s = screen())
         setGeometry(s->availableGeometry());
     showMaximized();
 }
 
-void TableWindow::sync() {
-    for (SyncedWindow* w : windows_)
-        w->syncFromModel();
-    updateIfChanged();
-    updateCursor();
+void TableWindow::toggleMaximized() {
+    if (isMaximized()) {
+        showNormal();
+        resize(qRound(kTableWidth / 15), qRound(kTableHeight / 15));
+    } else {
+        showOnScreen();
+    }
+}
+
+void TableWindow::endSplash() {
+    splash_.showing = false;
+    syncScene();
 }
 
 void TableWindow::resizeEvent(QResizeEvent*) {
@@ -75,26 +86,40 @@ void TableWindow::resizeEvent(QResizeEvent*) {
     setPlacement(s, origin);
     f_.Width = width() / s * 15;
     f_.Height = height() / s * 15;
-    table_ = QPixmap();
 }
 
 void TableWindow::paintBackground(QPainter& p) {
-    QRectF r = toPixels(0, 0, kTableWidth, kTableHeight);
-    double dpr = devicePixelRatioF();
-    QSize device(qRound(r.width() * dpr), qRound(r.height() * dpr));
-    if (table_.size() != device) {
-        table_ = QPixmap(device);
-        table_.setDevicePixelRatio(dpr);
-        table_.fill(art::kWindowBackground);
-        QPainter q(&table_);
-        art::drawTable(q, QRectF(QPointF(0, 0), r.size()), scale());
-    }
+    // Drawn straight into the backing store: a copy of the screen-sized
+    // artwork would cost more memory than the drawing costs time.
     p.fillRect(rect(), art::kWindowBackground);
-    p.drawPixmap(r.topLeft(), table_);
+    art::drawTable(p, toPixels(0, 0, kTableWidth, kTableHeight), scale());
+}
+
+QString TableWindow::buttonCaption(const Control& c) const {
+    return &c == &f_.PicPassa ? QStringLiteral("Passar") : QString();
+}
+
+TextLook TableWindow::textLook(const Control& c) const {
+    for (Seat s : {Seat::Jog, Seat::Com1, Seat::Com2, Seat::Com3}) {
+        if (&c == &f_.nomeLabel(s))
+            return TextLook::OneLine;
+        if (&c == &f_.pontosLabel(s))
+            return TextLook::Wrapped;
+    }
+    return &c == &f_.LblMessM ? TextLook::Wrapped : TextLook::None;
 }
 
 QColor TableWindow::labelColour(const Control& c) const {
     return &c == &f_.LblMessM ? QColor(255, 236, 120) : QColor(Qt::white);
+}
+
+void TableWindow::paintControl(QPainter& p, const Control& c, const QRectF& r, double s) const {
+    if (&c >= &f_.PicPonto.front() && &c <= &f_.PicPonto.back())
+        art::drawScoreBox(p, r);
+    else if (&c == &f_.PicNovoJogo && !c.Enabled)
+        art::drawDisabledTab(p, r, s);
+    else
+        Layer::paintControl(p, c, r, s);
 }
 
 void TableWindow::route(Control& c, const MouseArgs& m) {
@@ -116,6 +141,54 @@ void TableWindow::route(Control& c, const MouseArgs& m) {
         if (c.name == r.name)
             r.click(f_);
     }
+}
+
+QPointF TableWindow::designAt(QPointF pixels) const {
+    return toTwips(pixels) / 15.0;
+}
+
+bool TableWindow::onTitleStrip(QPointF pixels) const {
+    QPointF d = designAt(pixels);
+    return d.x() >= 0 && d.x() < kTableWidth / 15 && d.y() >= 0 && d.y() < art::kTitleStripHeight;
+}
+
+void TableWindow::pressOnBackground(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton)
+        return;
+    if (art::kMinimiseButton.contains(designAt(e->position()))) {
+        showMinimized();
+        return;
+    }
+    if (onTitleStrip(e->position()) && !isMaximized())
+        movePress_ = e->position();
+}
+
+void TableWindow::mouseMoveEvent(QMouseEvent* e) {
+    if (movePress_ && (e->buttons() & Qt::LeftButton)) {
+        QPointF moved = e->position() - *movePress_;
+        if (moved.manhattanLength() >= QApplication::startDragDistance()) {
+            movePress_.reset();
+            if (windowHandle())
+                windowHandle()->startSystemMove();
+        }
+        return;
+    }
+    SurfaceView::mouseMoveEvent(e);
+}
+
+void TableWindow::mouseReleaseEvent(QMouseEvent* e) {
+    movePress_.reset();
+    SurfaceView::mouseReleaseEvent(e);
+}
+
+void TableWindow::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && onTableBackground(e->position()) &&
+        onTitleStrip(e->position()) && !art::kMinimiseButton.contains(designAt(e->position()))) {
+        toggleMaximized();
+        return;
+    }
+    // Elsewhere a double click is a second press, as it always was.
+    mousePressEvent(e);
 }
 
 void TableWindow::closeEvent(QCloseEvent* e) {

@@ -1,14 +1,16 @@
-// The main window: the table drawn from the model, centred and scaled to fit
-// while keeping its proportions, with every event on the table routed to the
-// game's handlers. It keeps the secondary windows in line with their models.
+// The one top-level window: the splash, then the table drawn from the model,
+// centred and scaled to fit while keeping its proportions, with the panels in
+// front of it and every event on the table routed to the game's handlers.
+// The frame drawn on the table works as a window's frame: minimise, a double
+// click on the title strip between maximized and the design size, and in the
+// design size a drag on the strip moves the window.
 #pragma once
 
-#include <QPixmap>
-#include <vector>
+#include <optional>
 
 #include "game/Frmmain.h"
+#include "ui/SplashPanel.h"
 #include "ui/SurfaceView.h"
-#include "ui/SyncedWindow.h"
 
 namespace dv {
 
@@ -16,24 +18,40 @@ class TableWindow : public SurfaceView {
   public:
     TableWindow(Frmmain& f, DesktopPlatform& plat);
 
-    // A secondary window that follows its model after every dispatch.
-    void addWindow(SyncedWindow* w) { windows_.push_back(w); }
     // Shows the window frameless and filling the screen.
     void showOnScreen();
-    // The windows follow the model; the table repaints.
-    void sync();
+    // Switches between filling the screen and the table's design size.
+    void toggleMaximized();
+    // The splash goes and the table is drawn.
+    void endSplash();
+    // Brings the panels and the pointer in line with the model and repaints.
+    void sync() { syncScene(); }
 
   protected:
     void paintBackground(QPainter& p) override;
-    QColor labelColour(const Control& c) const override;
+    bool tableDrawn() const override { return !splash_.showing; }
     void route(Control& c, const MouseArgs& m) override;
+    QString buttonCaption(const Control& c) const override;
+    TextLook textLook(const Control& c) const override;
+    QColor labelColour(const Control& c) const override;
+    void paintControl(QPainter& p, const Control& c, const QRectF& r, double s) const override;
+    void pressOnBackground(QMouseEvent* e) override;
+
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    // Design pixels of the table frame (800 x 600) under a window pixel.
+    QPointF designAt(QPointF pixels) const;
+    bool onTitleStrip(QPointF pixels) const;
+
     Frmmain& f_;
-    std::vector<SyncedWindow*> windows_;
-    QPixmap table_;
+    SplashPanel splash_;
+    // Where a press on the title strip began, until the move starts.
+    std::optional<QPointF> movePress_;
 };
 
 }  // namespace dv

@@ -1,4 +1,4 @@
-// A main window with its message windows on a desktop platform that records
+// A main window with its message box on a desktop platform that records
 // sounds and documents instead of playing or opening them, and synthetic
 // mouse input in table twips.
 #pragma once
@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <filesystem>
 #include <string>
@@ -13,7 +14,7 @@
 
 #include "game/Frmmain.h"
 #include "ui/DesktopPlatform.h"
-#include "ui/MessageView.h"
+#include "ui/MessagePanel.h"
 #include "ui/TableWindow.h"
 
 namespace dv::test {
@@ -63,8 +64,9 @@ struct UiTable {
         : rnd(Random::fixed(3)),
           f(plat, rnd, scratch()),
           table(f, plat),
-          box(f, plat, f.FrmBox1, &table) {
-        table.addWindow(&box);
+          box(MessagePanel::box(f)) {
+        table.addPanel(box);
+        table.endSplash();
         table.resize(width, height);
         table.show();
         QCoreApplication::processEvents();
@@ -85,17 +87,21 @@ struct UiTable {
     void release(QPointF p, Qt::MouseButton b = Qt::LeftButton) {
         mouse(QEvent::MouseButtonRelease, p, b, Qt::NoButton);
     }
-    void click(const Control& c) {
-        QPointF p = at(c.Left + c.Width / 2, c.Top + c.Height / 2);
+    void click(const Control& c, QPointF offset = {}) {
+        QPointF p = at(offset.x() + c.Left + c.Width / 2, offset.y() + c.Top + c.Height / 2);
         press(p);
         release(p);
     }
+    // A control of a panel, clicked where the panel is now.
+    void click(const Panel& panel, const Control& c) { click(c, panel.pos); }
+    // The window's picture as a player sees it.
+    QImage shot() { return table.grab().toImage(); }
 
     RecordingPlatform plat;
     Random rnd;
     Frmmain f;
     RecordingTable table;
-    MessageView box;
+    MessagePanel box;
 };
 
 }  // namespace dv::test

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual 1920x1080 screen with a bus of its own,
-# waits for the table, saves a screenshot, checks a few pixels, clicks the
-# close button and expects exit status 0. Exits 77 (skipped) where the X
-# server cannot start.
+# waits for the table, saves a screenshot, checks a few pixels, clicks OK of the
+# options panel and sees the deal start, clicks the close button and expects
+# exit status 0. Exits 77 (skipped) where the X server cannot start.
 set -uo pipefail
 program=$1
 out=${2:-.}
@@ -34,14 +34,27 @@ for _ in $(seq 200); do
     sleep 0.1
 done
 xdotool search --onlyvisible --name '^Dorvanto$' >/dev/null || { echo "no table window"; kill $pid; exit 1; }
-sleep 1
+# The splash shows in the same window for 3.65 s, then the table.
+sleep 5
 # Scale 1.8, table centred: 240 pixels of window background each side.
-{ read -r background; read -r felt; } < <("$python" "$screen" "$out/smoke.png" 100,540 600,300)
+{ read -r background; read -r felt; read -r frame; } < <("$python" "$screen" "$out/smoke.png" 100,540 600,300 627,540)
 echo "background $background, felt $felt"
 status=0
 [ "$background" = "211,212,214" ] || { echo "wrong window background"; status=1; }
 IFS=, read -r r g b <<<"$felt"
 [ "$g" -gt 90 ] && [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 20)) ] || { echo "no green felt"; status=1; }
+# OK of the options panel, centred on the table: the panel goes and the deal
+# lays the face-down tiles, red backs in four rows.
+xdotool mousemove 1192 783 click 1
+sleep 2
+{ read -r tile; read -r afterOk; } < <("$python" "$screen" "$out/smoke-deal.png" 700,336 627,540)
+IFS=, read -r r g b <<<"$tile"
+[ "$r" -gt 120 ] && [ "$g" -lt 80 ] || { echo "no dealt tile after OK ($r,$g,$b)"; status=1; }
+# The panel's left frame before OK, felt after.
+IFS=, read -r r g b <<<"$frame"
+[ "$r" -gt $((g + 25)) ] || { echo "no options panel frame ($r,$g,$b)"; status=1; }
+IFS=, read -r r g b <<<"$afterOk"
+[ "$g" -gt $((r + 40)) ] || { echo "options panel still there after OK ($r,$g,$b)"; status=1; }
 # Close button: design pixel (777, 18) of the table.
 xdotool mousemove 1639 32 click 1
 for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done

@@ -1,0 +1,11 @@
+#include "ui/SplashPanel.h"
+
+#include "ui/Artwork.h"
+
+namespace dv {
+
+void SplashPanel::paintBackground(QPainter& p, const QRectF& r, double) const {
+    art::drawSplash(p, r);
+}
+
+}  // namespace dv
