@@ -48,7 +48,7 @@ play() {
         xdotool search --onlyvisible --name '^Dorvanto$' >/dev/null 2>&1 && break
         sleep 0.1
     done
-    sleep 1
+    sleep 5                              # the splash, in the same window
     click 6322 6525                      # Cancel on the options dialog
     sleep 0.5
     click 10905 8730                     # Novo Jogo

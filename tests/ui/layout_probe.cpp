@@ -1,6 +1,6 @@
 // Prints where the game's scripts click, from the controls' own positions in
 // twips: "<name> <x> <y>" for the centre of the options OK button (in its
-// window), of the 28 face-down tiles and of the close button (in the table).
+// panel), of the 28 face-down tiles and of the close button (in the table).
 #include <cstdio>
 
 #include "game/Frmmain.h"

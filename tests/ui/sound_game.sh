@@ -44,21 +44,23 @@ window() {
     echo "$X $Y $WIDTH $HEIGHT"
 }
 
-# The options window is drawn at one pixel per 15 twips.
-click_options() {
-    read -r x y w h <<<"$1"
-    read -r tx ty <<<"$(twips "$2")"
-    xdotool mousemove $((x + tx / 15)) $((y + ty / 15)) click 1
-}
-
 # The table is scaled to fit its window and centred in it.
-click_table() {
+click_table_at() {
     read -r x y w h <<<"$1"
-    read -r tx ty <<<"$(twips "$2")"
-    python3 -c "
+    local tx=$2 ty=$3
+    /usr/bin/python3 -c "
 s = min($w / 800, $h / 600)
 print(round($x + ($w - 800 * s) / 2 + $tx / 15 * s), round($y + ($h - 600 * s) / 2 + $ty / 15 * s))" |
         { read -r px py; xdotool mousemove "$px" "$py" click 1; }
+}
+click_table() {
+    click_table_at "$1" $(twips "$2")
+}
+# The options panel (372 x 312 pixels of the 800 x 600 table) opens centred on
+# the table.
+click_options() {
+    read -r tx ty <<<"$(twips "$2")"
+    click_table_at "$1" $(((800 - 372) / 2 * 15 + tx)) $(((600 - 312) / 2 * 15 + ty))
 }
 
 if [ "$mode" = server ]; then
@@ -71,9 +73,9 @@ else
 fi
 "$program" 2>"$work/stderr" &
 pid=$!
-options=$(window '^Op.*es$') || { echo "no options window"; exit 1; }
-click_options "$options" CmdOk
 table=$(window '^Dorvanto$') || { echo "no table window"; exit 1; }
+sleep 4.5                                # the splash, in the same window
+click_options "$table" CmdOk
 sleep 3
 for k in 0 1 2 3 4 5 6; do
     date +%s.%N >>"$work/clicks"

@@ -74,7 +74,9 @@ shot() {
     cp "$f" "$out/wayland-$mode-$1.png"
 }
 probe=$(cd "$(dirname "$0")" && pwd)/image_probe.py
-pixel() { python3 "$probe" "$out/wayland-$mode-$1.png" pixel "$2" "$3"; }
+# Debian's Python, whose imaging module scripts/setup installs.
+python=/usr/bin/python3
+pixel() { "$python" "$probe" "$out/wayland-$mode-$1.png" pixel "$2" "$3"; }
 felt() { read -r r g b <<<"$(pixel "$@")"; [ "$g" -gt 90 ] && [ "$g" -gt $((r + 40)) ] && [ "$g" -gt $((b + 20)) ]; }
 wood() { read -r r g b <<<"$(pixel "$@")"; [ "$r" -gt $((g + 25)) ] && [ "$g" -gt $((b + 10)) ] && [ "$r" -lt 200 ]; }
 grey() { [ "$(pixel "$@")" = "211 212 214" ]; }
@@ -87,7 +89,7 @@ fail() { echo "FAIL: $*"; status=1; }
 # The window's table: its frame's left and right edges on the middle row
 # (the window background is grey, the frame wood).
 table_box() {
-    python3 "$probe" "$out/wayland-$mode-$2.png" row-wood "$1"
+    "$python" "$probe" "$out/wayland-$mode-$2.png" row-wood "$1"
 }
 
 sleep 1.5
@@ -105,7 +107,7 @@ if [ -z "$left" ]; then
 else
     s=$(awk -v l="$left" -v r="$right" 'BEGIN { printf "%.6f", (r - l + 1) / 800 }')
     # The table's top edge: the table is centred in the window's height.
-    top=$(python3 "$probe" "$out/wayland-$mode-options.png" column-wood $((left + 5)))
+    top=$("$python" "$probe" "$out/wayland-$mode-options.png" column-wood $((left + 5)))
     at() { awk -v l="$left" -v t="$top" -v s="$s" -v x="$1" -v y="$2" 'BEGIN { printf "%.0f %.0f", l + x * s, t + y * s }'; }
     echo "scale $s, table top $top"
     felt options $(at 100 300) || fail "no felt on the table"
