@@ -168,8 +168,9 @@ TEST(SettingsFile, BrokenFilesGiveSensibleValuesAndKeepForeignContent) {
             EXPECT_TRUE(after == c.bytes);  // not ours to rewrite
             continue;
         }
-        if (c.keptLine)
+        if (c.keptLine) {
             EXPECT_NE(after.find(c.keptLine), std::string::npos) << after;
+        }
         // What was saved reads back unchanged.
         double bar = o.PicBar.Left;
         std::string nome0 = o.cNome[0].Caption;
