@@ -57,7 +57,7 @@ TEST_P(DataDirTest, FindsTheDataFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DataDirTest, ::testing::ValuesIn(kLayouts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A folder that only bears the sound's name does not make a build tree.
 TEST(DataDir, AFolderNamedLikeTheSoundIsNotTheSound) {

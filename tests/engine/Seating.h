@@ -115,6 +115,23 @@ inline std::array<std::array<const char*, 7>, 4> handsWith(Seat s,
     return hands;
 }
 
+// The pass button shows when the human holds neither end of the line, whether
+// the human's turn checks it or a computer seat's pass hands the turn over.
+struct PassButtonCase {
+    const char* line;
+    std::array<const char*, 7> human;
+    bool shown;
+};
+
+inline const PassButtonCase kPassButtonCases[] = {
+    {"22 24 45 56 61", {"00", "03", "04", "05", "06", "33", "34"}, true},
+    {"22 24 45 56 61", {"00", "01", "03", "04", "05", "06", "33"}, false},
+    {"22 24 45 56 61", {"00", "02", "03", "04", "05", "06", "33"}, false},
+    {"33", {"00", "01", "02", "04", "05", "06", "11"}, true},
+    // An empty line takes any tile: no pass button.
+    {"", {"00", "01", "02", "04", "05", "06", "11"}, false},
+};
+
 struct Recorder : GameEvents {
     const Platform* clock = nullptr;  // when set, moves and starts are timed
     std::vector<double> moveTimes, startTimes;

@@ -72,8 +72,9 @@ TEST(JuntaPedras, TilesOnTheLineAreSkippedAndTheRestStayPacked) {
             for (int i : c.plays)
                 h.play(i);
             for (int i = 1; i <= 7; ++i) {
-                if (c.place[i])
+                if (c.place[i]) {
                     EXPECT_TRUE(h.at(i, c.place[i])) << "slot " << i;
+                }
             }
             EXPECT_EQ(h.plat.yields, c.slides * 15);
         }

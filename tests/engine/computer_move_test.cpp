@@ -196,16 +196,10 @@ TEST_F(Position, PassShowsTheHighestHeldSlotAndIsSilentWithSoundOff) {
     EXPECT_EQ(rec.passes, std::vector<Seat>{Seat::Com3});
 }
 
-struct PassButtonCase {
-    const char* line;
-    std::array<const char*, 7> human;
-    bool shown;
-};
-
-class Com3PassOffersThePass : public ::testing::TestWithParam<PassButtonCase> {};
+class Com3PassOffersThePass : public ::testing::TestWithParam<test::PassButtonCase> {};
 
 TEST_P(Com3PassOffersThePass, WhenTheHumanHoldsNeitherEnd) {
-    const PassButtonCase& c = GetParam();
+    const test::PassButtonCase& c = GetParam();
     test::Table t;
     Frmmain& f = t.f;
     auto hands = test::setOrderHands();
@@ -216,14 +210,7 @@ TEST_P(Com3PassOffersThePass, WhenTheHumanHoldsNeitherEnd) {
     EXPECT_EQ(f.PicPassa.Visible, c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Line2224455661, Com3PassOffersThePass,
-    ::testing::Values(
-        PassButtonCase{"22 24 45 56 61", {"00", "03", "04", "05", "06", "33", "34"}, true},
-        PassButtonCase{"22 24 45 56 61", {"00", "01", "03", "04", "05", "06", "33"}, false},
-        PassButtonCase{"22 24 45 56 61", {"00", "02", "03", "04", "05", "06", "33"}, false},
-        // An empty line takes any tile: no pass button.
-        PassButtonCase{"", {"00", "03", "04", "05", "06", "33", "34"}, false}));
+INSTANTIATE_TEST_SUITE_P(Lines, Com3PassOffersThePass, ::testing::ValuesIn(test::kPassButtonCases));
 
 TEST_F(Position, PressOnAComputerTileOnlyRecordsWhereItLies) {
     f.Com2[3].move(6123.6, 4321.4);

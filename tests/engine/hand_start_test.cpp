@@ -171,16 +171,10 @@ TEST_F(HandStart, AllSixesOpeningPassesAndTheHumanMayLayAnything) {
     EXPECT_NE(f.g.Linha.find("02"), std::string::npos);
 }
 
-struct PassCase {
-    const char* line;
-    std::array<const char*, 7> human;
-    bool shown;
-};
-
-class PassButton : public ::testing::TestWithParam<PassCase> {};
+class PassButton : public ::testing::TestWithParam<test::PassButtonCase> {};
 
 TEST_P(PassButton, ShownOnlyWhenTheHumanHoldsNeitherEnd) {
-    const PassCase& c = GetParam();
+    const test::PassButtonCase& c = GetParam();
     test::Table t;
     Frmmain& f = t.f;
     auto hands = test::setOrderHands();
@@ -191,13 +185,7 @@ TEST_P(PassButton, ShownOnlyWhenTheHumanHoldsNeitherEnd) {
     EXPECT_EQ(f.PicPassa.Visible, c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, PassButton,
-    ::testing::Values(PassCase{"22 24 45 56 61", {"00", "03", "04", "05", "06", "33", "34"}, true},
-                      PassCase{"22 24 45 56 61", {"00", "01", "03", "04", "05", "06", "33"}, false},
-                      PassCase{"22 24 45 56 61", {"00", "02", "03", "04", "05", "06", "33"}, false},
-                      PassCase{"33", {"00", "01", "02", "04", "05", "06", "11"}, true},
-                      PassCase{"", {"00", "01", "02", "04", "05", "06", "11"}, false}));
+INSTANTIATE_TEST_SUITE_P(Lines, PassButton, ::testing::ValuesIn(test::kPassButtonCases));
 
 TEST_F(HandStart, HumanPassHandsTheTurnToCom1AndShutsTheHandOut) {
     auto hands = test::setOrderHands();

@@ -92,8 +92,9 @@ TEST(HumanDrop, SwapWindowAroundAnotherHandTile) {
         t.drop(1, t.f.Jog[7].Left + c.offset, 7400);
         const std::string partnerCode = c.partner ? "0" + std::to_string(c.partner - 1) : "00";
         EXPECT_EQ(t.f.g.MaoJog[1], partnerCode) << c.offset;
-        if (c.partner)
+        if (c.partner) {
             EXPECT_EQ(t.f.g.MaoJog[c.partner], "00") << c.offset;
+        }
         EXPECT_EQ(t.f.Jog[1].Picture, faceE(codeValue(partnerCode))) << c.offset;
         EXPECT_EQ(t.f.Jog[1].Left, 4140);  // flown home either way
         EXPECT_EQ(t.f.g.PedrasJog, "00 01 02 03 04 05 06 ");

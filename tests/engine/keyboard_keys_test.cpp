@@ -203,7 +203,7 @@ TEST_P(KeyMap, DoesWhatTheClickDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyMap, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(KeyMapRefusal, AMisfitByEnterIsRefusedAsADropIs) {
     KeyTable t;

@@ -184,8 +184,9 @@ TEST(DeslizaPedra, TakesHalfTheStepsAndEndsWithTheSlotInPlace) {
         DeslizaPedra(t.f, slot, tile);
         EXPECT_EQ(t.plat.yields - yields, c.steps + 1) << c.velocidade;
         ASSERT_EQ(lefts.size(), static_cast<std::size_t>(c.steps));
-        if (c.velocidade == 3)
+        if (c.velocidade == 3) {
             EXPECT_DOUBLE_EQ(lefts[0], 4000);  // two thirds of the way
+        }
         EXPECT_FALSE(tile.Visible);
         EXPECT_EQ(tile.Left, 6000);
         EXPECT_TRUE(slot.Visible);

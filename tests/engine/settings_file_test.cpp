@@ -168,8 +168,9 @@ TEST(SettingsFile, BrokenFilesGiveSensibleValuesAndKeepForeignContent) {
             EXPECT_TRUE(after == c.bytes);  // not ours to rewrite
             continue;
         }
-        if (c.keptLine)
+        if (c.keptLine) {
             EXPECT_NE(after.find(c.keptLine), std::string::npos) << after;
+        }
         // What was saved reads back unchanged.
         double bar = o.PicBar.Left;
         std::string nome0 = o.cNome[0].Caption;
@@ -303,16 +304,18 @@ TEST(SettingsFile, ALinkedFileIsUpdatedThroughTheLink) {
 
 TEST(SettingsFile, TheUserFileOverridesTheProgramFolderFile) {
     test::Table t;
-    std::string shipped = iniPath(t.f);
-    std::string own = t.f.programDir + "/config/dorvanto/Settings.ini";
-    writeBytes(shipped, "[opc]\nPicBarL=4000\ncNome0Text=Ana\n");
+    // An installed copy reads the file shipped beside it, then the user's own.
+    const fs::path usr = fs::path(t.f.programDir) / "usr";
+    const fs::path share = usr / "share/dorvanto";
+    const fs::path own = usr / "config/dorvanto";
+    for (const fs::path& dir : {usr / "games", share, own})
+        fs::create_directories(dir);
+    writeBytes((share / "Settings.ini").string(), "[opc]\nPicBarL=4000\ncNome0Text=Ana\n");
+    writeBytes((own / "Settings.ini").string(), "[opc]\nPicBarL=5000\n");
+    t.f.programDir = share.string();
+    test::ScopedConfigHome home((usr / "config").string());
     CarregaOpcoes(t.f);
-    SaveSettings(t.f, own);  // creates the folder
-    writeBytes(own, "[opc]\nPicBarL=5000\n");
-    DescarregaOpcoes(t.f);
-    CarregaOpcoes(t.f);
-    for (const std::string& file : {shipped, own})
-        GetSettings(t.f, file);
     EXPECT_EQ(t.f.opcoes.PicBar.Left, 5000);
     EXPECT_EQ(t.f.opcoes.cNome[0].Caption, "Ana");
+    EXPECT_EQ(t.f.opcoes.cNome[1].Caption, "Bruno");
 }
