@@ -39,7 +39,7 @@ OpcoesPanel::OpcoesPanel(Frmmain& f, DesktopPlatform& plat, SurfaceView& view)
     syncFromModel();
 }
 
-void OpcoesPanel::layout(const SurfaceView& view, bool visible) {
+void OpcoesPanel::layout(const SurfaceView& view, bool shown) {
     const Opcoes& o = f_.opcoes;
     double s = view.scale();
     QRectF r = view.toPixels(rect());
@@ -55,13 +55,13 @@ void OpcoesPanel::layout(const SurfaceView& view, bool visible) {
         som_->setStyleSheet(
             QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(tick));
     }
-    boxesShown_ = visible;
+    boxesShown_ = shown;
     for (int k = 0; k < 4; ++k) {
         nomes_[k]->setGeometry(within(r, s, o.cNome[k]).toAlignedRect());
-        nomes_[k]->setVisible(visible);
+        nomes_[k]->setVisible(shown);
     }
     som_->setGeometry(within(r, s, o.ChSom).toAlignedRect());
-    som_->setVisible(visible);
+    som_->setVisible(shown);
 }
 
 void OpcoesPanel::syncFromModel() {

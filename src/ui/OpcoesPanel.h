@@ -25,7 +25,7 @@ class OpcoesPanel : public Panel {
     bool shown() const override { return f_.opcoes.Visible; }
     void paintBackground(QPainter& p, const QRectF& r, double s) const override;
     void syncFromModel() override;
-    void layout(const SurfaceView& view, bool visible) override;
+    void layout(const SurfaceView& view, bool shown) override;
     void route(Control& c, const MouseArgs& m) override;
     bool takesMouse(const Control& c) const override;
 

@@ -236,8 +236,8 @@ void SoundPlayer::onStarted(pa_context* c, std::uint32_t index, void* self) {
         pa_time_event* e = pa_context_rttime_new(c, pa_rtclock_now() + kOverlapUs,
                                                  &SoundPlayer::onOverlapOver, ending);
         pa_threaded_mainloop_get_api(p->loop_)->time_set_destroy(
-            e, [](pa_mainloop_api*, pa_time_event*, void* ending) {
-                delete static_cast<Ending*>(ending);
+            e, [](pa_mainloop_api*, pa_time_event*, void* data) {
+                delete static_cast<Ending*>(data);
             });
     }
     p->ours_.insert(index);

@@ -40,8 +40,9 @@ TEST_P(NameFit, ShrinksThenCutsAtTheEndOnAGraphemeBoundary) {
         graphemes.setPosition(kept.size());
         return graphemes.isAtBoundary();
     }());
-    if (cut)
+    if (cut) {
         EXPECT_EQ(fit.font.pixelSize(), art::labelFloorPixels(s));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

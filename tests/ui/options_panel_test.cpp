@@ -35,10 +35,10 @@ struct UiOptions : UiTable {
                   opcoes.pos.y() + c.Top + c.Height / 2);
     }
     void click(const Control& c) { UiTable::click(opcoes, c); }
-    void type(QLineEdit* box, const QString& text) {
+    void type(QLineEdit* field, const QString& text) {
         for (QChar ch : text) {
             QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QCoreApplication::sendEvent(box, &e);
+            QCoreApplication::sendEvent(field, &e);
         }
     }
 
