@@ -189,6 +189,11 @@ bool Frmmain::naMao(Seat s, int i) {
     return false;
 }
 
+void Frmmain::habilitaJog(bool on) {
+    for (int i = 1; i <= 7; ++i)
+        Jog[i].Enabled = on;
+}
+
 bool Frmmain::somLigado() {
     if (!opcoes.Loaded)
         CarregaOpcoes(*this);

@@ -80,6 +80,9 @@ class Frmmain {
     // Whether slot i of the seat still lies at its resting place in the hand.
     bool naMao(Seat s, int i);
 
+    // The human's tiles take or ignore the mouse, as while one of them flies.
+    void habilitaJog(bool on);
+
     // The sound switch, read at the moment of a sound.
     bool somLigado();
     // The main window goes away, and with it the program: from here on every

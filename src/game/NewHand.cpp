@@ -1,7 +1,6 @@
 #include "game/NewHand.h"
 
-#include <cmath>
-
+#include "board/Slide.h"
 #include "game/Busy.h"
 #include "game/Deal.h"
 #include "game/HandStart.h"
@@ -166,14 +165,8 @@ void DeslizaPedra(Frmmain& f, Control& slot, Control& tile) {
     const double tileLeft = tile.Left, tileTop = tile.Top;
     const double slotLeft = slot.Left, slotTop = slot.Top;
     f.PicCenter.toFront(tile);
-    const double n = f.g.Velocidade / 2.0;
-    const double dx = std::floor(tile.Left - slot.Left) / n;
-    const double dy = std::floor(tile.Top - slot.Top) / n;
-    for (int step = 1; step <= n; ++step) {
-        tile.move(tile.Left - dx, tile.Top - dy);
-        f.plat.Sleep(5);
-        f.plat.DoEvents();
-    }
+    // A take flies in half Velocidade's steps.
+    slide(f.plat, tile, slotLeft, slotTop, f.g.Velocidade / 2.0, StepRounding::WholeDistance);
     tile.Visible = false;
     slot.move(slotLeft, slotTop);
     slot.Visible = true;
