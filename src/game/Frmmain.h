@@ -28,6 +28,12 @@ inline constexpr int kCom2Top = 565;
 inline constexpr int kCom3Left = 365;
 inline constexpr int kPitch = 555;
 
+struct Lugar {
+    double Left, Top;
+};
+// Where slot i (1..7) of a seat's hand row rests.
+Lugar lugarNaMao(Seat s, int i);
+
 class Frmmain {
   public:
     Frmmain(Platform& platform, Random& random, std::string programDir);

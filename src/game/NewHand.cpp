@@ -37,13 +37,11 @@ void setTableCursor(Frmmain& f, Cursor c) {
 
 void ArrumaMaos(Frmmain& f) {
     for (int i = 1; i <= 7; ++i) {
-        const int k = kPitch * (i - 1);
-        f.Jog[i].move(4140 + k, kJogTop);
-        f.Com2[i].move(7440 - k, kCom2Top);
-        f.Com1[i].move(kCom1Left, 5940 - k);
-        f.Com3[i].move(kCom3Left, 2640 + k);
-        for (Seat s : kSeats)
+        for (Seat s : kSeats) {
+            const Lugar home = lugarNaMao(s, i);
+            f.row(s)[i].move(home.Left, home.Top);
             f.row(s)[i].Visible = false;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "game/LineEnds.h"
 #include "game/Texts.h"
 #include "players/ComSeats.h"
 
@@ -33,10 +34,9 @@ class Posicao {
   public:
     Posicao(Frmmain& f, Seat s) : mao_(f.g.mao(s)) {
         const std::string& linha = f.g.Linha;
-        const std::size_t l = linha.find_first_not_of(' ');
-        if (l != std::string::npos) {
-            L_ = digito(linha[l]);
-            R_ = digito(linha[linha.find_last_not_of(' ')]);
+        if (const std::optional<Pontas> p = PontasDaLinha(linha)) {
+            L_ = digito(p->esquerda);
+            R_ = digito(p->direita);
         }
         const std::string& texto = f.g.pedras(s);
         naMao_ = contaDigitos(texto);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/HandStart.h"
+#include "game/LineEnds.h"
 #include "game/Scoring.h"
 #include "game/Texts.h"
 #include "players/ComChoice.h"
@@ -13,12 +14,6 @@
 namespace dv {
 
 namespace {
-
-void RecalculaPontas(GameState& g) {
-    const std::string linha = trim(g.Linha);
-    g.PontaDireita = linha.empty() ? "" : linha.substr(linha.size() - 1);
-    g.PontaEsquerda = linha.empty() ? "" : linha.substr(0, 1);
-}
 
 void Joga(Frmmain& f, Seat s) {
     GameState& g = f.g;

@@ -5,6 +5,7 @@
 #include "board/Placement.h"
 #include "board/Slide.h"
 #include "game/Busy.h"
+#include "game/HandStart.h"
 #include "game/Line.h"
 #include "game/Scoring.h"
 #include "game/Shell.h"
@@ -72,10 +73,7 @@ void refuse(Frmmain& f, int Index, MoveEvent& ev, bool messageFirst) {
 }
 
 bool openingRuleBroken(const Frmmain& f, const std::string& code) {
-    const GameState& g = f.g;
-    const bool noScores =
-        g.PontosJog == 0 && g.PontosCom1 == 0 && g.PontosCom2 == 0 && g.PontosCom3 == 0;
-    return ContaOcorrencias(g.PedrasJog, "66") == 1 && noScores && code != "66";
+    return JogDeveSairComDuploSeis(f.g) && code != "66";
 }
 
 // Ends the play-in-progress guard however JogMover leaves.
