@@ -56,7 +56,7 @@ void VoltaPedra(Frmmain& f, int Index, TileRow& Pedras, bool Atras) {
     slide(f.plat, tile, homeLeft, homeTop, f.g.Velocidade, StepRounding::WholeStep);
     tile.Top = homeTop;
     tile.Left = homeLeft;
-    TocaSom(f, false, false, true);
+    TocaSomPega(f);
     f.habilitaJog(true);
 }
 

@@ -40,7 +40,7 @@ std::string four(Get get) {
     return out + "]";
 }
 
-std::string points(Frmmain& f) {
+std::string points(const Frmmain& f) {
     return four([&](Seat s) { return f.g.pontos(s); });
 }
 

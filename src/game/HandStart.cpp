@@ -105,14 +105,14 @@ void VerificaPassa(Frmmain& f) {
 void PicPassa_Click(Frmmain& f) {
     // Only on the human's own turn (Com3's pass shows the button before Com3's
     // turn is over), and not while a dropped tile still flies home.
-    if (f.g.Vez != "Jog" || f.Ocupado > 0)
+    if (f.g.Vez != seatId(Seat::Jog) || f.Ocupado > 0)
         return;
     // The turns it starts yield while the new-game button is still enabled.
     Ocupado busy(f);
     f.PicPassa.Visible = false;
     f.plat.DoEvents();
     f.PicNovoJogo.Enabled = false;
-    f.g.Vez = "Com1";
+    f.g.Vez = seatId(Seat::Com1);
     f.events->pass(Seat::Jog);
     ComJoga(f, Seat::Com1);
 }

@@ -60,7 +60,7 @@ void PoemPedras(Frmmain& f) {
             f.plat.refresh();
             f.plat.Sleep(30);
         }
-        TocaSom(f, true, false, false);
+        TocaSomEmbaralha(f);
     }
     f.g.PodePegar = false;
 }
@@ -168,7 +168,7 @@ void DeslizaPedra(Frmmain& f, Control& slot, Control& tile) {
     tile.Visible = false;
     slot.move(slotLeft, slotTop);
     slot.Visible = true;
-    TocaSom(f, false, false, true);
+    TocaSomPega(f);
     tile.move(tileLeft, tileTop);
     tile.Visible = false;
     f.plat.DoEvents();

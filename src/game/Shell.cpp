@@ -16,6 +16,18 @@ void TocaSom(Frmmain& f, bool embaralha, bool joga, bool pega) {
     }
 }
 
+void TocaSomEmbaralha(Frmmain& f) {
+    TocaSom(f, true, false, false);
+}
+
+void TocaSomJoga(Frmmain& f) {
+    TocaSom(f, false, true, false);
+}
+
+void TocaSomPega(Frmmain& f) {
+    TocaSom(f, false, false, true);
+}
+
 void TocaSomAbre(Frmmain& f) {
     if (f.somLigado())
         f.plat.playSound(f.programDir + "/abre.wav");

@@ -25,7 +25,7 @@ bool Cabe(const Frmmain& f, int i) {
     return JogPodeJogar(g, code);
 }
 
-std::vector<int> SlotsNaMao(Frmmain& f) {
+std::vector<int> SlotsNaMao(const Frmmain& f) {
     std::vector<int> slots;
     for (int i = 1; i <= 7; ++i) {
         if (f.Jog[i].Visible && f.naMao(Seat::Jog, i))

@@ -59,7 +59,7 @@ void aplicaVersos(Frmmain& f) {
 }
 
 // No tile shows anywhere: no match has been dealt since the program started.
-bool mesaVazia(Frmmain& f) {
+bool mesaVazia(const Frmmain& f) {
     for (const Control& t : f.PedrasEm) {
         if (t.Visible)
             return false;

@@ -32,7 +32,7 @@ std::array<int, 7> contaDigitos(std::string_view text) {
 // as numbers, and the hand and line counts of every digit.
 class Posicao {
   public:
-    Posicao(Frmmain& f, Seat s) : mao_(f.g.mao(s)) {
+    Posicao(const Frmmain& f, Seat s) : mao_(f.g.mao(s)) {
         const std::string& linha = f.g.Linha;
         if (const std::optional<Pontas> p = PontasDaLinha(linha)) {
             L_ = digito(p->esquerda);
@@ -154,7 +154,7 @@ std::optional<int> numeroForte(const Posicao& p) {
 
 }  // namespace
 
-Jogada EscolheJogada(Frmmain& f, Seat s) {
+Jogada EscolheJogada(const Frmmain& f, Seat s) {
     const Posicao p(f, s);
     if (f.g.Vencedor == seatId(s) && f.g.SaidaVencedor) {
         if (auto i = saidaLivre(p))

@@ -54,7 +54,7 @@ bool PassaAVez(Frmmain& f, const ComSeat& c) {
     }
     if (ultima) {
         VerificaPassa(f);
-        g.Vez = "Jog";
+        g.Vez = seatId(Seat::Jog);
         f.PicNovoJogo.Enabled = true;
         return false;
     }

@@ -38,7 +38,7 @@ void flip(Frmmain& f, int Index) {
     g.MaoJog[Index] = reversed(old);
     f.Jog[Index].setPicture(faceE(codeValue(g.MaoJog[Index])));
     g.PedrasJog = replaceAll(g.PedrasJog, old, g.MaoJog[Index]);
-    TocaSom(f, false, false, true);
+    TocaSomPega(f);
     f.events->flip(Index, g.MaoJog[Index]);
 }
 
@@ -97,12 +97,13 @@ void Jog_MouseDown(Frmmain& f, int Index, int Button, int, float X, float Y) {
     f.PicCenter.toFront(tile);
     g.ArrastoX = X;
     g.ArrastoY = Y;
-    if (g.Vez == "Jog" && Button == 2)
+    if (g.Vez == seatId(Seat::Jog) && Button == 2)
         flip(f, Index);
 }
 
 void Jog_MouseMove(Frmmain& f, int Index, int Button, int, float X, float Y) {
-    if (!podeMexer(f, Index) || f.g.Vez != "Jog" || f.TopPedra != kJogTop || Button != 1)
+    if (!podeMexer(f, Index) || f.g.Vez != seatId(Seat::Jog) || f.TopPedra != kJogTop ||
+        Button != 1)
         return;
     Control& tile = f.Jog[Index];
     double top = tile.Top + (Y - f.g.ArrastoY);
@@ -121,7 +122,8 @@ void Jog_MouseMove(Frmmain& f, int Index, int Button, int, float X, float Y) {
 }
 
 void Jog_MouseUp(Frmmain& f, int Index, int Button, int, float, float) {
-    if (!podeMexer(f, Index) || f.g.Vez != "Jog" || Button != 1 || f.TopPedra != kJogTop)
+    if (!podeMexer(f, Index) || f.g.Vez != seatId(Seat::Jog) || Button != 1 ||
+        f.TopPedra != kJogTop)
         return;
     // The tile's flight home yields; no deal may start under it.
     Ocupado busy(f);
@@ -177,7 +179,7 @@ void JogMover(Frmmain& f, int Index) {
     f.plat.DoEvents();
     if (VerificaBatida(f))
         return;
-    g.Vez = "Com1";
+    g.Vez = seatId(Seat::Com1);
     f.JogadaEmCurso = false;
     f.IndiceJog = static_cast<std::int16_t>(Index);
     JuntaPedras(f, Seat::Jog);

@@ -118,7 +118,7 @@ bool StandIn::takeTile() {
 }
 
 bool StandIn::playTurn() {
-    if (f_.g.Vez != "Jog")
+    if (f_.g.Vez != seatId(Seat::Jog))
         return false;
     std::vector<int> inHand, playable, misfits;
     for (int i = 1; i <= 7; ++i) {
