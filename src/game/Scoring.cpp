@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/MessageBoxes.h"
 #include "game/Texts.h"
 #include "platform/Image.h"
 

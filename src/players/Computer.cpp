@@ -6,6 +6,7 @@
 
 #include "game/HandStart.h"
 #include "game/LineEnds.h"
+#include "game/MessageBoxes.h"
 #include "game/Scoring.h"
 #include "game/Texts.h"
 #include "players/ComChoice.h"

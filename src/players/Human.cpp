@@ -7,6 +7,7 @@
 #include "game/Busy.h"
 #include "game/HandStart.h"
 #include "game/Line.h"
+#include "game/MessageBoxes.h"
 #include "game/Scoring.h"
 #include "game/Shell.h"
 #include "game/Texts.h"

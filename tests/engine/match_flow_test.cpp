@@ -4,6 +4,7 @@
 #include "game/HandStart.h"
 #include "game/Invariants.h"
 #include "game/LineEnds.h"
+#include "game/MessageBoxes.h"
 #include "game/NewHand.h"
 #include "game/Scoring.h"
 #include "game/Shell.h"

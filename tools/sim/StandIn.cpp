@@ -5,6 +5,7 @@
 
 #include "game/HandStart.h"
 #include "game/LineEnds.h"
+#include "game/MessageBoxes.h"
 #include "game/NewHand.h"
 #include "game/Scoring.h"
 #include "game/Texts.h"
