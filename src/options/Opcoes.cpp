@@ -11,7 +11,7 @@
 #include "options/Names.h"
 #include "options/Settings.h"
 #include "options/SettingsLocation.h"
-#include "options/TextFile.h"
+#include "text/TextFile.h"
 
 namespace dv {
 
