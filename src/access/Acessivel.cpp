@@ -1,3 +1,4 @@
+// The accessible tree built from the table's controls and the keyboard's state.
 #include "access/Acessivel.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Each game event written as one line of JSON.
 #include "eventlog/EventLog.h"
 
 #include <cmath>

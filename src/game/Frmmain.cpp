@@ -1,3 +1,4 @@
+// The table's layout, the seat tables over the named controls, and the hand's reset.
 #include "game/Frmmain.h"
 
 #include "board/Markers.h"

@@ -1,3 +1,4 @@
+// The seat tables over the state's named fields.
 #include "game/GameState.h"
 
 namespace dv {

@@ -1,3 +1,4 @@
+// The checks that a hand in play is whole, each returning what it found wrong.
 #include "game/Invariants.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A played tile joined at the end Lado names, or refused.
 #include "game/Line.h"
 
 #include "game/Frmmain.h"

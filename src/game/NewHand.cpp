@@ -1,3 +1,4 @@
+// A new hand: the hands set out, the tiles shown face down, and every seat's take.
 #include "game/NewHand.h"
 
 #include "board/Slide.h"

@@ -1,3 +1,4 @@
+// The table's sounds, the start-up, and the close, help and options buttons.
 #include "game/Shell.h"
 
 namespace dv {

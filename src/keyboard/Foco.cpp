@@ -1,3 +1,4 @@
+// The focus stack of panels and the stops of each.
 #include "keyboard/Foco.h"
 
 #include <algorithm>

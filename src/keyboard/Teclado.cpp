@@ -1,3 +1,4 @@
+// Keys turned into the clicks, drags and drops of the mouse.
 #include "keyboard/Teclado.h"
 
 #include <algorithm>

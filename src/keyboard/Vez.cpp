@@ -1,3 +1,4 @@
+// The seat whose turn it is and the human's tiles that fit.
 #include "keyboard/Vez.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The end of the line a tile fits, read from the line's two ends.
 #include "players/EndChoice.h"
 
 #include "game/Frmmain.h"

@@ -1,3 +1,4 @@
+// The human's press, drag and release of a hand tile, and the play it makes.
 #include "players/Human.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The stand-in's seeded choices, delivered as the human's own input.
 #include "StandIn.h"
 
 #include <algorithm>
