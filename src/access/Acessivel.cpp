@@ -1,8 +1,10 @@
+// The accessible tree built from the table's controls and the keyboard's state.
 #include "access/Acessivel.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "game/LineEnds.h"
 #include "game/Texts.h"
 #include "keyboard/Botoes.h"
 #include "keyboard/Vez.h"
@@ -84,9 +86,9 @@ void Arvore::mesa() {
             n.marcado = s == Seat::Jog && t_.dica().marcada(i);
         }
     }
-    if (const std::string linha = trim(f_.g.Linha); !linha.empty()) {
-        ponta(f_.Le, "Ponta esquerda", linha.front());
-        ponta(f_.Ld, "Ponta direita", linha.back());
+    if (const std::optional<Pontas> p = PontasDaLinha(f_.g.Linha)) {
+        ponta(f_.Le, "Ponta esquerda", p->esquerda);
+        ponta(f_.Ld, "Ponta direita", p->direita);
     }
     for (Seat s : kSeats)
         placar(s);

@@ -1,3 +1,4 @@
+// The sentences a screen reader says on its own, built from the game's events.
 #include "access/Anunciador.h"
 
 #include <sstream>

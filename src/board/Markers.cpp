@@ -1,3 +1,4 @@
+// The ends' markers placed, waking Timer1, and Ld and Le set beside them.
 #include "board/Markers.h"
 
 #include "game/Frmmain.h"

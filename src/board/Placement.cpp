@@ -100,7 +100,7 @@ void layOnRow(Frmmain& f, const RowStep& s, Control& tile) {
         f.g.PrimeiraPedra = false;
         mark(f, s.other, tile);
     }
-    TocaSom(f, false, true, false);
+    TocaSomJoga(f);
     mark(f, s.arm, tile);
     armTurn(f, s.arm, s.edge, s.curva);
 }
@@ -174,7 +174,7 @@ void layOnChain(Frmmain& f, const ChainStep& s, Control& tile) {
     tile.Top = T;
     tile.Left = L;
     if (!s.fliesFaceUp)
-        TocaSom(f, false, true, false);
+        TocaSomJoga(f);
     mark(f, s.arm, tile);
     if (s.rumo) {
         f.g.*s.arm.rumo = s.rumo;
@@ -183,7 +183,7 @@ void layOnChain(Frmmain& f, const ChainStep& s, Control& tile) {
         armTurn(f, s.arm, s.edge, s.curva);
     }
     if (s.fliesFaceUp)
-        TocaSom(f, false, true, false);
+        TocaSomJoga(f);
 }
 
 }  // namespace

@@ -11,47 +11,53 @@ namespace dv {
 
 namespace {
 
-// The steps are whole twips rounded down, so the tile stops short of (or just
-// past) the target; every caller sets the exact place afterwards.
-void passos(Frmmain& f, Control& tile, double L, double T) {
-    const int N = f.g.Velocidade;
-    const double dx = std::floor((tile.Left - L) / N);
-    const double dy = std::floor((tile.Top - T) / N);
-    for (int k = 0; k < N; ++k) {
-        tile.Left -= dx;
-        tile.Top -= dy;
-        f.plat.Sleep(5);
-        f.plat.DoEvents();
-    }
-}
-
-void habilitaJog(Frmmain& f, bool on) {
-    for (int i = 1; i <= 7; ++i)
-        f.Jog[i].Enabled = on;
+double step(double distance, double steps, StepRounding r) {
+    return r == StepRounding::WholeStep ? std::floor(distance / steps)
+                                        : std::floor(distance) / steps;
 }
 
 }  // namespace
 
+void slide(Platform& plat, Control& c, double L, double T, double steps, StepRounding r) {
+    const double dx = step(c.Left - L, steps, r);
+    const double dy = step(c.Top - T, steps, r);
+    for (int k = 1; k <= steps; ++k) {
+        c.Left -= dx;
+        c.Top -= dy;
+        plat.Sleep(5);
+        plat.DoEvents();
+    }
+}
+
+void slideAlong(Platform& plat, Control& c, double Control::*axis, double to, double steps,
+                StepRounding r) {
+    double L = c.Left, T = c.Top;
+    (axis == &Control::Left ? L : T) = to;
+    slide(plat, c, L, T, steps, r);
+}
+
+// Whole-twip steps, so the tile stops short of (or just past) the target;
+// every caller sets the exact place afterwards.
 void Desliza(Frmmain& f, Control& tile, double L, double T) {
     f.PicCenter.toFront(tile);
-    passos(f, tile, L, T);
+    slide(f.plat, tile, L, T, f.g.Velocidade, StepRounding::WholeStep);
 }
 
 void VoltaPedra(Frmmain& f, int Index, TileRow& Pedras, bool Atras) {
     Control& tile = Pedras[Index];
     // Whatever row the tile belongs to, only the human's tiles can be grabbed.
-    habilitaJog(f, false);
+    f.habilitaJog(false);
     f.PicCenter.toFront(tile);
     if (Atras)
         f.PicCenter.toBack(tile);
     // Home is read once: a press on another tile during the flight rewrites
     // OrigemTop/OrigemLeft, and the tile must still land where it came from.
     const std::int16_t homeLeft = f.g.OrigemLeft, homeTop = f.g.OrigemTop;
-    passos(f, tile, homeLeft, homeTop);
+    slide(f.plat, tile, homeLeft, homeTop, f.g.Velocidade, StepRounding::WholeStep);
     tile.Top = homeTop;
     tile.Left = homeLeft;
-    TocaSom(f, false, false, true);
-    habilitaJog(f, true);
+    TocaSomPega(f);
+    f.habilitaJog(true);
 }
 
 bool EhBucha(const Frmmain& f) {

@@ -1,3 +1,4 @@
+// Each game event written as one line of JSON.
 #include "eventlog/EventLog.h"
 
 #include <cmath>
@@ -40,7 +41,7 @@ std::string four(Get get) {
     return out + "]";
 }
 
-std::string points(Frmmain& f) {
+std::string points(const Frmmain& f) {
     return four([&](Seat s) { return f.g.pontos(s); });
 }
 

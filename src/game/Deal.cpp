@@ -1,3 +1,4 @@
+// The shuffle of the 28 tiles into Monte, each drawn once.
 #include "game/Deal.h"
 
 #include "game/Frmmain.h"

@@ -1,3 +1,4 @@
+// The controls of the two message windows, laid out once.
 #include "game/Dialogs.h"
 
 namespace dv {

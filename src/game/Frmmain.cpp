@@ -1,3 +1,4 @@
+// The table's layout, the seat tables over the named controls, and the hand's reset.
 #include "game/Frmmain.h"
 
 #include "board/Markers.h"
@@ -7,15 +8,15 @@ namespace dv {
 
 namespace {
 
-void named(Control& c, const char* name, int index = -1) {
+void named(Control& c, std::string_view name, int index = -1) {
     c.name = name;
     c.index = index;
 }
 
 void layoutTable(Frmmain& f) {
     auto& s = f.PicCenter;
-    s.Width = 12000;
-    s.Height = 9000;
+    s.Width = kMesaLargura;
+    s.Height = kMesaAltura;
 
     named(f.PicLimit, "PicLimit");
     f.PicLimit.place(2775, 2835, 6390, 3270);
@@ -96,11 +97,10 @@ void layoutTable(Frmmain& f) {
         s.add(t);
     }
 
-    const char* rowNames[4] = {"Jog", "Com1", "Com2", "Com3"};
     for (Seat st : kSeats) {
         TileRow& r = f.row(st);
         for (int i = 1; i <= 7; ++i) {
-            named(r[i], rowNames[seatIndex(st)], i);
+            named(r[i], seatId(st), i);
             bool standing = st == Seat::Jog || st == Seat::Com2;
             r[i].setPicture({standing ? ImageKind::BackE : ImageKind::BackD, 1, 0});
             r[i].Visible = false;
@@ -132,7 +132,25 @@ void layoutTable(Frmmain& f) {
     f.CurHand.Visible = false;
 }
 
+// Slot 1's place and the step to each next slot.
+struct HandRow {
+    double left, top, dLeft, dTop;
+};
+
+// Indexed by seat: Jog, Com1, Com2, Com3.
+constexpr HandRow kHandRows[4] = {
+    {4140, kJogTop, kPitch, 0},
+    {kCom1Left, 5940, 0, -kPitch},
+    {7440, kCom2Top, -kPitch, 0},
+    {kCom3Left, 2640, 0, kPitch},
+};
+
 }  // namespace
+
+Lugar lugarNaMao(Seat s, int i) {
+    const HandRow& r = kHandRows[seatIndex(s)];
+    return {r.left + r.dLeft * (i - 1), r.top + r.dTop * (i - 1)};
+}
 
 Frmmain::Frmmain(Platform& platform, Random& random, std::string dir)
     : plat(platform),
@@ -154,39 +172,62 @@ Frmmain::Frmmain(Platform& platform, Random& random, std::string dir)
     Timer1.setEnabled(true);
 }
 
+namespace {
+
+// Each seat's member, indexed by seat: Jog, Com1, Com2, Com3.
+constexpr TileRow Frmmain::*kRow[4] = {&Frmmain::Jog, &Frmmain::Com1, &Frmmain::Com2,
+                                       &Frmmain::Com3};
+constexpr Control Frmmain::*kNomeLabel[4] = {&Frmmain::LblJogN, &Frmmain::LblCom1N,
+                                             &Frmmain::LblCom2N, &Frmmain::LblCom3N};
+constexpr Control Frmmain::*kPontosLabel[4] = {&Frmmain::LblJogP, &Frmmain::LblCom1P,
+                                               &Frmmain::LblCom2P, &Frmmain::LblCom3P};
+constexpr std::int16_t Frmmain::*kIndice[4] = {&Frmmain::IndiceJog, &Frmmain::IndiceCom1,
+                                               &Frmmain::IndiceCom2, &Frmmain::IndiceCom3};
+
+}  // namespace
+
 TileRow& Frmmain::row(Seat s) {
-    std::array<TileRow*, 4> t = {&Jog, &Com1, &Com2, &Com3};
-    return *t[seatIndex(s)];
+    return this->*kRow[seatIndex(s)];
+}
+
+const TileRow& Frmmain::row(Seat s) const {
+    return this->*kRow[seatIndex(s)];
 }
 
 Control& Frmmain::nomeLabel(Seat s) {
-    std::array<Control*, 4> t = {&LblJogN, &LblCom1N, &LblCom2N, &LblCom3N};
-    return *t[seatIndex(s)];
+    return this->*kNomeLabel[seatIndex(s)];
+}
+
+const Control& Frmmain::nomeLabel(Seat s) const {
+    return this->*kNomeLabel[seatIndex(s)];
 }
 
 Control& Frmmain::pontosLabel(Seat s) {
-    std::array<Control*, 4> t = {&LblJogP, &LblCom1P, &LblCom2P, &LblCom3P};
-    return *t[seatIndex(s)];
+    return this->*kPontosLabel[seatIndex(s)];
+}
+
+const Control& Frmmain::pontosLabel(Seat s) const {
+    return this->*kPontosLabel[seatIndex(s)];
 }
 
 std::int16_t& Frmmain::indice(Seat s) {
-    std::array<std::int16_t*, 4> t = {&IndiceJog, &IndiceCom1, &IndiceCom2, &IndiceCom3};
-    return *t[seatIndex(s)];
+    return this->*kIndice[seatIndex(s)];
 }
 
-bool Frmmain::naMao(Seat s, int i) {
+std::int16_t Frmmain::indice(Seat s) const {
+    return this->*kIndice[seatIndex(s)];
+}
+
+bool Frmmain::naMao(Seat s, int i) const {
+    // Only the place across the row counts: a tile closing up is still in the hand.
     const Control& c = row(s)[i];
-    switch (s) {
-        case Seat::Jog:
-            return c.Top == kJogTop;
-        case Seat::Com1:
-            return c.Left == kCom1Left;
-        case Seat::Com2:
-            return c.Top == kCom2Top;
-        case Seat::Com3:
-            return c.Left == kCom3Left;
-    }
-    return false;
+    const Lugar home = lugarNaMao(s, i);
+    return kHandRows[seatIndex(s)].dLeft != 0 ? c.Top == home.Top : c.Left == home.Left;
+}
+
+void Frmmain::habilitaJog(bool on) {
+    for (int i = 1; i <= 7; ++i)
+        Jog[i].Enabled = on;
 }
 
 bool Frmmain::somLigado() {

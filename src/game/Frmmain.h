@@ -21,12 +21,22 @@ namespace dv {
 // A seat's seven hand tiles, indexes 1..7 (0 unused).
 using TileRow = std::array<Control, 8>;
 
+// The table's size in twips.
+inline constexpr double kMesaLargura = 12000;
+inline constexpr double kMesaAltura = 9000;
+
 // Resting places of the hand slots.
 inline constexpr int kJogTop = 7595;
 inline constexpr int kCom1Left = 10800;
 inline constexpr int kCom2Top = 565;
 inline constexpr int kCom3Left = 365;
 inline constexpr int kPitch = 555;
+
+struct Lugar {
+    double Left, Top;
+};
+// Where slot i (1..7) of a seat's hand row rests.
+Lugar lugarNaMao(Seat s, int i);
 
 class Frmmain {
   public:
@@ -45,7 +55,7 @@ class Frmmain {
     double Width = 19080;
     double Height = 13890;
 
-    Surface PicCenter;  // 12000 x 9000
+    Surface PicCenter;  // kMesaLargura x kMesaAltura
     TileRow Jog, Com1, Com2, Com3;
     std::array<Control, 28> PedrasEm;
     Control PicDir, PicEsq, Ld, Le, PicLimit;
@@ -74,11 +84,18 @@ class Frmmain {
 
     // Seat tables.
     TileRow& row(Seat s);
+    const TileRow& row(Seat s) const;
     Control& nomeLabel(Seat s);
+    const Control& nomeLabel(Seat s) const;
     Control& pontosLabel(Seat s);
+    const Control& pontosLabel(Seat s) const;
     std::int16_t& indice(Seat s);
+    std::int16_t indice(Seat s) const;
     // Whether slot i of the seat still lies at its resting place in the hand.
-    bool naMao(Seat s, int i);
+    bool naMao(Seat s, int i) const;
+
+    // The human's tiles take or ignore the mouse, as while one of them flies.
+    void habilitaJog(bool on);
 
     // The sound switch, read at the moment of a sound.
     bool somLigado();

@@ -44,9 +44,13 @@ struct GameState {
 
     // Seat tables over the named fields.
     Hand& mao(Seat s);
+    const Hand& mao(Seat s) const;
     std::string& pedras(Seat s);
+    const std::string& pedras(Seat s) const;
     std::int16_t& pontos(Seat s);
+    std::int16_t pontos(Seat s) const;
     std::int16_t& soma(Seat s);
+    std::int16_t soma(Seat s) const;
 };
 
 // Reversed code: "25" -> "52".

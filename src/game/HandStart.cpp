@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Busy.h"
+#include "game/LineEnds.h"
 #include "game/MessageBoxes.h"
 #include "game/Scoring.h"
 #include "game/Texts.h"
@@ -59,6 +60,22 @@ bool TemBuchasDemais(const Hand& hand) {
     return buchas > 4;
 }
 
+bool JogDeveSairComDuploSeis(const GameState& g) {
+    const bool semPontos =
+        g.PontosJog == 0 && g.PontosCom1 == 0 && g.PontosCom2 == 0 && g.PontosCom3 == 0;
+    return semPontos && ContaOcorrencias(g.PedrasJog, "66") == 1;
+}
+
+bool JogPodeJogar(const GameState& g, const std::string& code) {
+    if (JogDeveSairComDuploSeis(g))
+        return code == "66";
+    const std::optional<Pontas> p = PontasDaLinha(g.Linha);
+    if (!p)
+        return true;
+    return code.find(p->esquerda) != std::string::npos ||
+           code.find(p->direita) != std::string::npos;
+}
+
 void IniciaMao(Frmmain& f) {
     if (AnunciaNovaDistribuicao(f))
         return;
@@ -75,12 +92,12 @@ void IniciaMao(Frmmain& f) {
 }
 
 void VerificaPassa(Frmmain& f) {
-    const std::string linha = trim(f.g.Linha);
+    const std::optional<Pontas> p = PontasDaLinha(f.g.Linha);
     // On an empty line every tile can be laid: a pass there would only send
     // the computer seats round the empty line again.
-    if (linha.empty())
+    if (!p)
         return;
-    const std::string R = linha.substr(linha.size() - 1), L = linha.substr(0, 1);
+    const std::string R(1, p->direita), L(1, p->esquerda);
     if (ContaOcorrencias(f.g.PedrasJog, R) == 0 && ContaOcorrencias(f.g.PedrasJog, L) == 0)
         f.PicPassa.Visible = true;
 }
@@ -88,14 +105,14 @@ void VerificaPassa(Frmmain& f) {
 void PicPassa_Click(Frmmain& f) {
     // Only on the human's own turn (Com3's pass shows the button before Com3's
     // turn is over), and not while a dropped tile still flies home.
-    if (f.g.Vez != "Jog" || f.Ocupado > 0)
+    if (f.g.Vez != seatId(Seat::Jog) || f.Ocupado > 0)
         return;
     // The turns it starts yield while the new-game button is still enabled.
     Ocupado busy(f);
     f.PicPassa.Visible = false;
     f.plat.DoEvents();
     f.PicNovoJogo.Enabled = false;
-    f.g.Vez = "Com1";
+    f.g.Vez = seatId(Seat::Com1);
     f.events->pass(Seat::Jog);
     ComJoga(f, Seat::Com1);
 }

@@ -1,3 +1,4 @@
+// The checks that a hand in play is whole, each returning what it found wrong.
 #include "game/Invariants.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ std::vector<std::string> words(const std::string& text) {
     return out;
 }
 
-std::string tilesOnceEach(const std::vector<std::string>& line, Frmmain& f) {
+std::string tilesOnceEach(const std::vector<std::string>& line, const Frmmain& f) {
     std::map<std::string, int> seen;
     for (const std::string& t : line)
         ++seen[canonical(t)];
@@ -42,7 +43,7 @@ std::string tilesOnceEach(const std::vector<std::string>& line, Frmmain& f) {
     return {};
 }
 
-std::string lineMatchesTable(const std::vector<std::string>& line, Frmmain& f) {
+std::string lineMatchesTable(const std::vector<std::string>& line, const Frmmain& f) {
     std::vector<std::string> inLine;
     for (const std::string& t : line)
         inLine.push_back(canonical(t));
@@ -80,7 +81,7 @@ std::string neighboursTouch(const std::vector<std::string>& line) {
 
 }  // namespace
 
-std::string VerificaInvariantes(Frmmain& f) {
+std::string VerificaInvariantes(const Frmmain& f) {
     const std::vector<std::string> line = words(f.g.Linha);
     for (const auto& check :
          {tilesOnceEach(line, f), lineMatchesTable(line, f), neighboursTouch(line)}) {

@@ -10,6 +10,6 @@ namespace dv {
 class Frmmain;
 
 // Empty when the state holds together, else what is wrong.
-std::string VerificaInvariantes(Frmmain& f);
+std::string VerificaInvariantes(const Frmmain& f);
 
 }  // namespace dv

@@ -1,6 +1,8 @@
+// A played tile joined at the end Lado names, or refused.
 #include "game/Line.h"
 
 #include "game/Frmmain.h"
+#include "game/LineEnds.h"
 #include "game/Scoring.h"
 #include "game/Texts.h"
 
@@ -10,8 +12,7 @@ void AtualizaLinha(Frmmain& f, const std::string& tile, std::string& /*handText*
                    const std::string& /*slotCode*/) {
     GameState& g = f.g;
     std::string linha = trim(g.Linha);
-    g.PontaDireita = linha.empty() ? "" : linha.substr(linha.size() - 1);
-    g.PontaEsquerda = linha.empty() ? "" : linha.substr(0, 1);
+    RecalculaPontas(g);
     const std::string d1 = tile.substr(0, 1), d2 = tile.substr(1, 1);
 
     bool accepted = false;

@@ -8,7 +8,8 @@ namespace dv {
 class Frmmain;
 
 // Joins tile at the end named by Lado, or refuses it (JogadaInvalida); then
-// runs the blocked-line test. handText and slotCode are used by that test.
+// runs the blocked-line test, which needs only the tile. handText and
+// slotCode are not read: every caller's call keeps its procedure's form.
 void AtualizaLinha(Frmmain& f, const std::string& tile, std::string& handText,
                    const std::string& slotCode);
 

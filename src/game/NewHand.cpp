@@ -1,7 +1,7 @@
+// A new hand: the hands set out, the tiles shown face down, and every seat's take.
 #include "game/NewHand.h"
 
-#include <cmath>
-
+#include "board/Slide.h"
 #include "game/Busy.h"
 #include "game/Deal.h"
 #include "game/HandStart.h"
@@ -38,13 +38,11 @@ void setTableCursor(Frmmain& f, Cursor c) {
 
 void ArrumaMaos(Frmmain& f) {
     for (int i = 1; i <= 7; ++i) {
-        const int k = kPitch * (i - 1);
-        f.Jog[i].move(4140 + k, kJogTop);
-        f.Com2[i].move(7440 - k, kCom2Top);
-        f.Com1[i].move(kCom1Left, 5940 - k);
-        f.Com3[i].move(kCom3Left, 2640 + k);
-        for (Seat s : kSeats)
+        for (Seat s : kSeats) {
+            const Lugar home = lugarNaMao(s, i);
+            f.row(s)[i].move(home.Left, home.Top);
             f.row(s)[i].Visible = false;
+        }
     }
 }
 
@@ -63,7 +61,7 @@ void PoemPedras(Frmmain& f) {
             f.plat.refresh();
             f.plat.Sleep(30);
         }
-        TocaSom(f, true, false, false);
+        TocaSomEmbaralha(f);
     }
     f.g.PodePegar = false;
 }
@@ -166,18 +164,12 @@ void DeslizaPedra(Frmmain& f, Control& slot, Control& tile) {
     const double tileLeft = tile.Left, tileTop = tile.Top;
     const double slotLeft = slot.Left, slotTop = slot.Top;
     f.PicCenter.toFront(tile);
-    const double n = f.g.Velocidade / 2.0;
-    const double dx = std::floor(tile.Left - slot.Left) / n;
-    const double dy = std::floor(tile.Top - slot.Top) / n;
-    for (int step = 1; step <= n; ++step) {
-        tile.move(tile.Left - dx, tile.Top - dy);
-        f.plat.Sleep(5);
-        f.plat.DoEvents();
-    }
+    // A take flies in half Velocidade's steps.
+    slide(f.plat, tile, slotLeft, slotTop, f.g.Velocidade / 2.0, StepRounding::WholeDistance);
     tile.Visible = false;
     slot.move(slotLeft, slotTop);
     slot.Visible = true;
-    TocaSom(f, false, false, true);
+    TocaSomPega(f);
     tile.move(tileLeft, tileTop);
     tile.Visible = false;
     f.plat.DoEvents();

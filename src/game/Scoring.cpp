@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/MessageBoxes.h"
 #include "game/Texts.h"
 #include "platform/Image.h"
 
@@ -28,7 +29,7 @@ void ganhaPontos(Frmmain& f, Seat s, int a) {
 }
 
 // The seat whose total is below every other seat's; none on a shared lowest.
-std::optional<Seat> menorSoma(Frmmain& f) {
+std::optional<Seat> menorSoma(const Frmmain& f) {
     for (Seat s : kSeats) {
         bool menor = true;
         for (Seat o : kSeats) {

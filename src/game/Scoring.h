@@ -1,5 +1,4 @@
-// The end of a hand: going out, the blocked line, the message box that closes
-// every hand and the end of the match.
+// The end of a hand: going out, the blocked line and the hands shown.
 #pragma once
 
 #include <string>
@@ -13,12 +12,5 @@ int SomaPontos(const std::string& handText);
 void TestaJogoFechado(Frmmain& f, const std::string& tile);
 bool VerificaBatida(Frmmain& f);
 void MostraPedras(Frmmain& f);
-bool VerificaFimDeJogo(Frmmain& f);
-// Shows FrmBox1 (not modal) at the end of a hand; loads it on first use.
-void MostraFrmBox1(Frmmain& f);
-
-void PicOK_Click(Frmmain& f);
-void CmdSim_Click(Frmmain& f);
-void CmdNao_Click(Frmmain& f);
 
 }  // namespace dv

@@ -1,3 +1,4 @@
+// The table's sounds, the start-up, and the close, help and options buttons.
 #include "game/Shell.h"
 
 namespace dv {
@@ -14,6 +15,18 @@ void TocaSom(Frmmain& f, bool embaralha, bool joga, bool pega) {
     } else if (pega) {
         f.plat.playSound(f.programDir + "/pega" + std::to_string(n) + ".wav");
     }
+}
+
+void TocaSomEmbaralha(Frmmain& f) {
+    TocaSom(f, true, false, false);
+}
+
+void TocaSomJoga(Frmmain& f) {
+    TocaSom(f, false, true, false);
+}
+
+void TocaSomPega(Frmmain& f) {
+    TocaSom(f, false, false, true);
 }
 
 void TocaSomAbre(Frmmain& f) {

@@ -6,6 +6,10 @@
 namespace dv {
 
 void TocaSom(Frmmain& f, bool embaralha, bool joga, bool pega);
+// The table's sounds by name: a shuffle, a tile laid, a tile taken or sent home.
+void TocaSomEmbaralha(Frmmain& f);
+void TocaSomJoga(Frmmain& f);
+void TocaSomPega(Frmmain& f);
 void TocaSomAbre(Frmmain& f);
 // Start-up once the main window is loaded: options read and applied, hand cursors.
 void CarregaFrmmain(Frmmain& f);

@@ -1,3 +1,4 @@
+// Counting, trimming and editing the hand and line texts.
 #include "game/Texts.h"
 
 namespace dv {

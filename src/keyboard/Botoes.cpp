@@ -1,3 +1,4 @@
+// The table's and the panels' buttons with handler and text, and the lookup by control.
 #include "keyboard/Botoes.h"
 
 #include "game/HandStart.h"

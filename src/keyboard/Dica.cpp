@@ -1,3 +1,4 @@
+// The hint's marks, set from the tiles that fit and cleared by its timer.
 #include "keyboard/Dica.h"
 
 #include "keyboard/Vez.h"

@@ -17,7 +17,7 @@ class Dica {
     bool mostra();
     // Marks go with the turn and with the tile that leaves the hand.
     bool marcada(int slot) const {
-        return marcadas_[slot] && f_.g.Vez == "Jog" && f_.Jog[slot].Top == kJogTop;
+        return marcadas_[slot] && f_.g.Vez == seatId(Seat::Jog) && f_.Jog[slot].Top == kJogTop;
     }
     bool ativa() const { return timer_.enabled(); }
 

@@ -1,3 +1,4 @@
+// The focus stack of panels and the stops of each.
 #include "keyboard/Foco.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ std::vector<Control*> Foco::focaveis(Painel p) const {
 std::string Foco::grupo(const Control& c) const {
     if (f_.opcoes.designDe(c) != 0)
         return "Verso";
-    if (c.name == "PedrasEm" || c.name == "Jog")
+    if (c.name == "PedrasEm" || c.name == seatId(Seat::Jog))
         return c.name;
     return {};
 }

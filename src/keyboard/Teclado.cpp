@@ -1,3 +1,4 @@
+// Keys turned into the clicks, drags and drops of the mouse.
 #include "keyboard/Teclado.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ bool Teclado::clica(Control& c) {
 }
 
 bool Teclado::naMesa(Tecla t, Modificadores m, Control& c) {
-    if (c.name == "Jog")
+    if (c.name == seatId(Seat::Jog))
         return naMao(t, m, c.index);
     if (c.name == "PedrasEm")
         return naMesaDePedras(t, c);

@@ -1,7 +1,9 @@
+// The seat whose turn it is and the human's tiles that fit.
 #include "keyboard/Vez.h"
 
 #include <algorithm>
 
+#include "game/HandStart.h"
 #include "game/Texts.h"
 
 namespace dv {
@@ -21,18 +23,10 @@ bool Cabe(const Frmmain& f, int i) {
     const std::string& code = g.MaoJog[i];
     if (code.size() != 2)
         return false;
-    const bool semPontos =
-        g.PontosJog == 0 && g.PontosCom1 == 0 && g.PontosCom2 == 0 && g.PontosCom3 == 0;
-    if (semPontos && ContaOcorrencias(g.PedrasJog, "66") == 1)
-        return code == "66";
-    const std::string linha = trim(g.Linha);
-    if (linha.empty())
-        return true;
-    const char L = linha.front(), R = linha.back();
-    return code.find(L) != std::string::npos || code.find(R) != std::string::npos;
+    return JogPodeJogar(g, code);
 }
 
-std::vector<int> SlotsNaMao(Frmmain& f) {
+std::vector<int> SlotsNaMao(const Frmmain& f) {
     std::vector<int> slots;
     for (int i = 1; i <= 7; ++i) {
         if (f.Jog[i].Visible && f.naMao(Seat::Jog, i))

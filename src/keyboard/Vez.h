@@ -15,6 +15,6 @@ std::optional<Seat> SeatDaVez(const Frmmain& f);
 // rule included.
 bool Cabe(const Frmmain& f, int i);
 // The human's slots still in the hand, left to right as they lie.
-std::vector<int> SlotsNaMao(Frmmain& f);
+std::vector<int> SlotsNaMao(const Frmmain& f);
 
 }  // namespace dv

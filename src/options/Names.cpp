@@ -1,8 +1,8 @@
 // Name capitalisation and cleaning over UTF-8 text.
 #include "options/Names.h"
 
-#include "options/LatinCase.h"
-#include "options/Utf8.h"
+#include "text/LatinCase.h"
+#include "text/Utf8.h"
 
 namespace dv {
 

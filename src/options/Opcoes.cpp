@@ -4,13 +4,14 @@
 #include <cmath>
 #include <optional>
 
+#include "board/Slide.h"
 #include "game/Frmmain.h"
 #include "game/NewHand.h"
 #include "game/Shell.h"
 #include "options/Names.h"
 #include "options/Settings.h"
 #include "options/SettingsLocation.h"
-#include "options/TextFile.h"
+#include "text/TextFile.h"
 
 namespace dv {
 
@@ -41,12 +42,7 @@ int designValido(int d) {
 
 // Slides a control's Left towards posi in thirty equal whole steps.
 void desliza(Frmmain& f, Control& c, int posi) {
-    double step = std::floor((c.Left - posi) / 30);
-    for (int k = 0; k < 30; ++k) {
-        c.Left -= step;
-        f.plat.Sleep(5);
-        f.plat.DoEvents();
-    }
+    slideAlong(f.plat, c, &Control::Left, posi, 30, StepRounding::WholeStep);
 }
 
 void aplicaVersos(Frmmain& f) {
@@ -63,7 +59,7 @@ void aplicaVersos(Frmmain& f) {
 }
 
 // No tile shows anywhere: no match has been dealt since the program started.
-bool mesaVazia(Frmmain& f) {
+bool mesaVazia(const Frmmain& f) {
     for (const Control& t : f.PedrasEm) {
         if (t.Visible)
             return false;

@@ -8,11 +8,11 @@
 #include <optional>
 
 #include "game/Frmmain.h"
-#include "options/IniFile.h"
 #include "options/Names.h"
 #include "options/SettingsLocation.h"
-#include "options/TextFile.h"
-#include "options/Utf8.h"
+#include "text/IniFile.h"
+#include "text/TextFile.h"
+#include "text/Utf8.h"
 
 namespace dv {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "options/Settings.h"
-#include "options/TextFile.h"
+#include "text/TextFile.h"
 
 namespace dv {
 

@@ -1,3 +1,4 @@
+// A control takes its picture's size, or a place in one call.
 #include "platform/Control.h"
 
 namespace dv {

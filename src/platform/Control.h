@@ -10,6 +10,9 @@ namespace dv {
 
 enum class Cursor { Default, Hand };
 
+// Twips in one pixel of the screen the layout was drawn for.
+inline constexpr double kTwipsPerPixel = 15;
+
 struct Control {
     std::string name;
     int index = -1;  // index in its control array, -1 when not in one

@@ -1,3 +1,4 @@
+// The virtual clock, its timers and the scripted input.
 #include "platform/HeadlessPlatform.h"
 
 #include <algorithm>

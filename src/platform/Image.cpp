@@ -1,3 +1,4 @@
+// The size of each image kind in twips.
 #include "platform/Image.h"
 
 namespace dv {

@@ -1,3 +1,4 @@
+// The seeded generator and its reseed from the time of day.
 #include "platform/Random.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// The z-order of a surface's controls and the hit test.
 #include "platform/Surface.h"
 
 #include <algorithm>

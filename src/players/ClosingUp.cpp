@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "board/Slide.h"
+
 namespace dv {
 
 namespace {
@@ -22,11 +24,6 @@ const RowData kRows[4] = {
     {&Control::Top, -kPitch, false},
 };
 
-void enableJog(Frmmain& f, bool on) {
-    for (int i = 1; i <= 7; ++i)
-        f.Jog[i].Enabled = on;
-}
-
 }  // namespace
 
 void JuntaPedras(Frmmain& f, Seat s) {
@@ -41,19 +38,12 @@ void JuntaPedras(Frmmain& f, Seat s) {
 void AjuntaPedra(Frmmain& f, Seat s, Control& Jogador, int pos) {
     const RowData& r = kRows[seatIndex(s)];
     if (r.guardsJog)
-        enableJog(f, false);
+        f.habilitaJog(false);
     f.PicCenter.toFront(Jogador);
-    const int N = f.g.Velocidade;
-    // The difference is floored before the division, so the step may be fractional.
-    const double step = std::floor(Jogador.*r.axis - pos) / N;
-    for (int k = 0; k < N; ++k) {
-        Jogador.*r.axis -= step;
-        f.plat.Sleep(5);
-        f.plat.DoEvents();
-    }
+    slideAlong(f.plat, Jogador, r.axis, pos, f.g.Velocidade, StepRounding::WholeDistance);
     Jogador.*r.axis = pos;
     if (r.guardsJog)
-        enableJog(f, true);
+        f.habilitaJog(true);
 }
 
 }  // namespace dv

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "game/LineEnds.h"
 #include "game/Texts.h"
 #include "players/ComSeats.h"
 
@@ -31,12 +32,11 @@ std::array<int, 7> contaDigitos(std::string_view text) {
 // as numbers, and the hand and line counts of every digit.
 class Posicao {
   public:
-    Posicao(Frmmain& f, Seat s) : mao_(f.g.mao(s)) {
+    Posicao(const Frmmain& f, Seat s) : mao_(f.g.mao(s)) {
         const std::string& linha = f.g.Linha;
-        const std::size_t l = linha.find_first_not_of(' ');
-        if (l != std::string::npos) {
-            L_ = digito(linha[l]);
-            R_ = digito(linha[linha.find_last_not_of(' ')]);
+        if (const std::optional<Pontas> p = PontasDaLinha(linha)) {
+            L_ = digito(p->esquerda);
+            R_ = digito(p->direita);
         }
         const std::string& texto = f.g.pedras(s);
         naMao_ = contaDigitos(texto);
@@ -154,7 +154,7 @@ std::optional<int> numeroForte(const Posicao& p) {
 
 }  // namespace
 
-Jogada EscolheJogada(Frmmain& f, Seat s) {
+Jogada EscolheJogada(const Frmmain& f, Seat s) {
     const Posicao p(f, s);
     if (f.g.Vencedor == seatId(s) && f.g.SaidaVencedor) {
         if (auto i = saidaLivre(p))

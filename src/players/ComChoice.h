@@ -17,6 +17,6 @@ struct Jogada {
 };
 
 // Reads the position only; the turn applies the choice.
-Jogada EscolheJogada(Frmmain& f, Seat s);
+Jogada EscolheJogada(const Frmmain& f, Seat s);
 
 }  // namespace dv

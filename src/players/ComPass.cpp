@@ -1,7 +1,6 @@
 // A computer seat shows its pass: a hand tile slides out to the pass sign,
 // the sign blinks twice, and the tile slides back.
-#include <cmath>
-
+#include "board/Slide.h"
 #include "game/HandStart.h"
 #include "players/ComSeats.h"
 #include "players/Computer.h"
@@ -10,15 +9,9 @@ namespace dv {
 
 namespace {
 
-// Velocidade steps of a whole-twip distance, each followed by 5 ms and a yield.
+// Velocidade steps of a whole-twip distance.
 void DeslizaNoEixo(Frmmain& f, Control& pedra, double Control::*eixo, double alvo) {
-    const int n = f.g.Velocidade;
-    const double passo = std::floor(pedra.*eixo - alvo) / n;
-    for (int k = 0; k < n; ++k) {
-        pedra.*eixo -= passo;
-        f.plat.Sleep(5);
-        f.plat.DoEvents();
-    }
+    slideAlong(f.plat, pedra, eixo, alvo, f.g.Velocidade, StepRounding::WholeDistance);
 }
 
 void PiscaPlaca(Frmmain& f, Control& placa) {

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/HandStart.h"
+#include "game/LineEnds.h"
+#include "game/MessageBoxes.h"
 #include "game/Scoring.h"
 #include "game/Texts.h"
 #include "players/ComChoice.h"
@@ -13,12 +15,6 @@
 namespace dv {
 
 namespace {
-
-void RecalculaPontas(GameState& g) {
-    const std::string linha = trim(g.Linha);
-    g.PontaDireita = linha.empty() ? "" : linha.substr(linha.size() - 1);
-    g.PontaEsquerda = linha.empty() ? "" : linha.substr(0, 1);
-}
 
 void Joga(Frmmain& f, Seat s) {
     GameState& g = f.g;
@@ -59,7 +55,7 @@ bool PassaAVez(Frmmain& f, const ComSeat& c) {
     }
     if (ultima) {
         VerificaPassa(f);
-        g.Vez = "Jog";
+        g.Vez = seatId(Seat::Jog);
         f.PicNovoJogo.Enabled = true;
         return false;
     }

@@ -1,21 +1,21 @@
+// The end of the line a tile fits, read from the line's two ends.
 #include "players/EndChoice.h"
 
 #include "game/Frmmain.h"
-#include "game/Texts.h"
+#include "game/LineEnds.h"
 
 namespace dv {
 
 void LadaDE(Frmmain& f, std::string_view lPedra) {
     GameState& g = f.g;
-    if (g.Linha.empty()) {
+    const std::optional<Pontas> p = PontasDaLinha(g.Linha);
+    if (!p) {
         g.Lado = "Direito";
         return;
     }
     const char a = lPedra[0], b = lPedra[1];
-    const std::string linha = trim(g.Linha);
-    const char R = linha.back(), L = linha.front();
-    g.PontaDireita = std::string(1, R);
-    g.PontaEsquerda = std::string(1, L);
+    const char R = p->direita, L = p->esquerda;
+    RecalculaPontas(g);
     if ((a == L && b == R) || (a == R && b == L) || L == R)
         return;
     if (a == R || b == R)

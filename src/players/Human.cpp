@@ -1,3 +1,4 @@
+// The human's press, drag and release of a hand tile, and the play it makes.
 #include "players/Human.h"
 
 #include <cmath>
@@ -5,7 +6,9 @@
 #include "board/Placement.h"
 #include "board/Slide.h"
 #include "game/Busy.h"
+#include "game/HandStart.h"
 #include "game/Line.h"
+#include "game/MessageBoxes.h"
 #include "game/Scoring.h"
 #include "game/Shell.h"
 #include "game/Texts.h"
@@ -37,7 +40,7 @@ void flip(Frmmain& f, int Index) {
     g.MaoJog[Index] = reversed(old);
     f.Jog[Index].setPicture(faceE(codeValue(g.MaoJog[Index])));
     g.PedrasJog = replaceAll(g.PedrasJog, old, g.MaoJog[Index]);
-    TocaSom(f, false, false, true);
+    TocaSomPega(f);
     f.events->flip(Index, g.MaoJog[Index]);
 }
 
@@ -72,10 +75,7 @@ void refuse(Frmmain& f, int Index, MoveEvent& ev, bool messageFirst) {
 }
 
 bool openingRuleBroken(const Frmmain& f, const std::string& code) {
-    const GameState& g = f.g;
-    const bool noScores =
-        g.PontosJog == 0 && g.PontosCom1 == 0 && g.PontosCom2 == 0 && g.PontosCom3 == 0;
-    return ContaOcorrencias(g.PedrasJog, "66") == 1 && noScores && code != "66";
+    return JogDeveSairComDuploSeis(f.g) && code != "66";
 }
 
 // Ends the play-in-progress guard however JogMover leaves.
@@ -99,12 +99,13 @@ void Jog_MouseDown(Frmmain& f, int Index, int Button, int, float X, float Y) {
     f.PicCenter.toFront(tile);
     g.ArrastoX = X;
     g.ArrastoY = Y;
-    if (g.Vez == "Jog" && Button == 2)
+    if (g.Vez == seatId(Seat::Jog) && Button == 2)
         flip(f, Index);
 }
 
 void Jog_MouseMove(Frmmain& f, int Index, int Button, int, float X, float Y) {
-    if (!podeMexer(f, Index) || f.g.Vez != "Jog" || f.TopPedra != kJogTop || Button != 1)
+    if (!podeMexer(f, Index) || f.g.Vez != seatId(Seat::Jog) || f.TopPedra != kJogTop ||
+        Button != 1)
         return;
     Control& tile = f.Jog[Index];
     double top = tile.Top + (Y - f.g.ArrastoY);
@@ -123,7 +124,8 @@ void Jog_MouseMove(Frmmain& f, int Index, int Button, int, float X, float Y) {
 }
 
 void Jog_MouseUp(Frmmain& f, int Index, int Button, int, float, float) {
-    if (!podeMexer(f, Index) || f.g.Vez != "Jog" || Button != 1 || f.TopPedra != kJogTop)
+    if (!podeMexer(f, Index) || f.g.Vez != seatId(Seat::Jog) || Button != 1 ||
+        f.TopPedra != kJogTop)
         return;
     // The tile's flight home yields; no deal may start under it.
     Ocupado busy(f);
@@ -179,7 +181,7 @@ void JogMover(Frmmain& f, int Index) {
     f.plat.DoEvents();
     if (VerificaBatida(f))
         return;
-    g.Vez = "Com1";
+    g.Vez = seatId(Seat::Com1);
     f.JogadaEmCurso = false;
     f.IndiceJog = static_cast<std::int16_t>(Index);
     JuntaPedras(f, Seat::Jog);

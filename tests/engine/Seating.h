@@ -22,22 +22,8 @@ inline void nameSeats(Frmmain& f) {
 }
 
 inline void restingPlace(Frmmain& f, Seat s, int i) {
-    Control& c = f.row(s)[i];
-    const int k = kPitch * (i - 1);
-    switch (s) {
-        case Seat::Jog:
-            c.move(4140 + k, kJogTop);
-            break;
-        case Seat::Com1:
-            c.move(kCom1Left, 5940 - k);
-            break;
-        case Seat::Com2:
-            c.move(7440 - k, kCom2Top);
-            break;
-        case Seat::Com3:
-            c.move(kCom3Left, 2640 + k);
-            break;
-    }
+    const Lugar home = lugarNaMao(s, i);
+    f.row(s)[i].move(home.Left, home.Top);
 }
 
 // Seven codes per seat in turn order; every slot shown at its resting place.

@@ -12,6 +12,7 @@
 #include "board/Placement.h"
 #include "game/Deal.h"
 #include "game/Line.h"
+#include "game/LineEnds.h"
 #include "game/Texts.h"
 #include "players/ClosingUp.h"
 
@@ -50,18 +51,9 @@ inline bool touches(const Rect& a, const Rect& b) {
 
 // Where slot i of a seat rests in the hand row.
 inline Rect restingPlace(Seat s, int i) {
-    const int k = kPitch * (i - 1);
-    switch (s) {
-        case Seat::Jog:
-            return {4140.0 + k, kJogTop, 420, 840};
-        case Seat::Com1:
-            return {kCom1Left, 5940.0 - k, 840, 420};
-        case Seat::Com2:
-            return {7440.0 - k, kCom2Top, 420, 840};
-        case Seat::Com3:
-            return {kCom3Left, 2640.0 + k, 840, 420};
-    }
-    return {};
+    const Lugar home = lugarNaMao(s, i);
+    const bool standing = s == Seat::Jog || s == Seat::Com2;
+    return {home.Left, home.Top, standing ? 420.0 : 840.0, standing ? 840.0 : 420.0};
 }
 
 // The face a seat's tile shows as it leaves the hand: standing for the human
@@ -117,6 +109,7 @@ inline std::vector<Laid> playRandomLine(Frmmain& f, Random& pick, bool pastGoing
     for (int turn = 0, passes = 0; passes < 4; ++turn) {
         const Seat s = kSeats[turn % 4];
         const std::string linha = trim(f.g.Linha);
+        const std::optional<Pontas> p = PontasDaLinha(linha);
         struct Option {
             int slot;
             const char* lado;
@@ -126,9 +119,9 @@ inline std::vector<Laid> playRandomLine(Frmmain& f, Random& pick, bool pastGoing
             const std::string& code = f.g.mao(s)[i];
             if (!f.naMao(s, i))
                 continue;
-            if (linha.empty() || code.find(linha.back()) != std::string::npos)
+            if (!p || code.find(p->direita) != std::string::npos)
                 options.push_back({i, "Direito"});
-            if (!linha.empty() && code.find(linha.front()) != std::string::npos)
+            if (p && code.find(p->esquerda) != std::string::npos)
                 options.push_back({i, "Esquerdo"});
         }
         if (options.empty()) {

@@ -30,7 +30,7 @@ struct Measured {
 };
 
 bool offTable(const Rect& r) {
-    return r.L < 0 || r.R() > 12000 || r.T < 0 || r.B() > 9000;
+    return r.L < 0 || r.R() > kMesaLargura || r.T < 0 || r.B() > kMesaAltura;
 }
 
 template <class Pred>

@@ -42,6 +42,41 @@ TEST(Desliza, TakesVelocidadeStepsOfFiveMsAndOneYieldEach) {
     }
 }
 
+TEST(Slide, EachRoundingStopsAtItsOwnPlace) {
+    // A distance of -1000.5 and 1000.5 twips (Left, Top) from (5000.5, 3000.5).
+    struct Case {
+        double steps;
+        StepRounding r;
+        int moves;
+        double left, top;
+    } cases[] = {
+        {15, StepRounding::WholeStep, 15, 6005.5, 2010.5},        // -67 and 66 a step
+        {15, StepRounding::WholeDistance, 15, 6001.5, 2000.5},    // -1001/15 and 1000/15
+        {7.5, StepRounding::WholeDistance, 7, 5934.77, 2067.17},  // seven of -1001/7.5, 1000/7.5
+        {30, StepRounding::WholeStep, 30, 6020.5, 2010.5},        // -34 and 33 a step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        test::Table t;
+        Control tile;
+        tile.move(5000.5, 3000.5);
+        slide(t.plat, tile, 6001, 2000, c.steps, c.r);
+        EXPECT_EQ(t.plat.yields, c.moves);
+        EXPECT_EQ(t.plat.now(), 5 * c.moves);
+        EXPECT_NEAR(tile.Left, c.left, 0.01);
+        EXPECT_NEAR(tile.Top, c.top, 0.01);
+    }
+}
+
+TEST(Slide, AlongOneAxisLeavesTheOtherAlone) {
+    test::Table t;
+    Control tile;
+    tile.move(100.5, 200.5);
+    slideAlong(t.plat, tile, &Control::Top, 300, 10, StepRounding::WholeDistance);
+    EXPECT_EQ(tile.Left, 100.5);
+    EXPECT_EQ(tile.Top, 300.5);  // floor(-99.5) / 10, ten times
+}
+
 namespace {
 
 // The human's slot 3 dropped on the table, away from its home.

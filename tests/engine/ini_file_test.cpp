@@ -7,8 +7,8 @@
 #include <random>
 #include <set>
 
-#include "options/IniFile.h"
 #include "options/Names.h"
+#include "text/IniFile.h"
 
 using namespace dv;
 

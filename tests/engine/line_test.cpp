@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Fixture.h"
+#include "game/HandStart.h"
 #include "game/Line.h"
+#include "game/LineEnds.h"
 #include "players/EndChoice.h"
 
 using namespace dv;
@@ -82,5 +84,51 @@ TEST(LadaDE, SendsATileToTheOnlyEndItFits) {
         } else {
             EXPECT_EQ(t.f.g.PontaDireita, "");
         }
+    }
+}
+
+TEST(PontasDaLinha, ReadsTheOuterDigitsPastTheSpaces) {
+    struct Case {
+        const char* linha;
+        bool any;
+        char esquerda, direita;
+    } cases[] = {
+        {"", false, 0, 0},         {"   ", false, 0, 0},       {" 45", true, '4', '5'},
+        {"34 45", true, '3', '5'}, {"12 23 ", true, '1', '3'}, {" 66 ", true, '6', '6'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.linha);
+        const std::optional<Pontas> p = PontasDaLinha(c.linha);
+        ASSERT_EQ(p.has_value(), c.any);
+        if (p) {
+            EXPECT_EQ(p->esquerda, c.esquerda);
+            EXPECT_EQ(p->direita, c.direita);
+        }
+    }
+}
+
+TEST(JogPodeJogar, OpeningRuleFirstThenEitherEnd) {
+    struct Case {
+        const char* pedrasJog;
+        int pontosCom2;
+        const char* linha;
+        const char* code;
+        bool pode;
+    } cases[] = {
+        {"66 01", 0, "", "01", false},  // the double six must open
+        {"66 01", 0, "", "66", true},
+        {"66 01", 2, "", "01", true},         // someone scored: free opening
+        {"01", 0, "", "01", true},            // empty line takes anything
+        {"01 25", 0, " 13 35", "01", true},   // left end
+        {"01 25", 0, " 13 35", "25", true},   // right end
+        {"02 24", 0, " 13 35", "24", false},  // neither end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pedrasJog) + " / " + c.linha + " / " + c.code);
+        GameState g;
+        g.PedrasJog = c.pedrasJog;
+        g.PontosCom2 = static_cast<std::int16_t>(c.pontosCom2);
+        g.Linha = c.linha;
+        EXPECT_EQ(JogPodeJogar(g, c.code), c.pode);
     }
 }

@@ -3,6 +3,8 @@
 #include "Seating.h"
 #include "game/HandStart.h"
 #include "game/Invariants.h"
+#include "game/LineEnds.h"
+#include "game/MessageBoxes.h"
 #include "game/NewHand.h"
 #include "game/Scoring.h"
 #include "game/Shell.h"
@@ -53,18 +55,15 @@ bool humanTurn(Frmmain& f) {
         PicPassa_Click(f);
         return true;
     }
-    const std::string linha = trim(f.g.Linha);
-    bool ninguemPontuou = true;
-    for (Seat s : kSeats)
-        ninguemPontuou = ninguemPontuou && f.g.pontos(s) == 0;
-    const bool deveSair66 = ninguemPontuou && ContaOcorrencias(f.g.PedrasJog, "66") == 1;
+    const std::optional<Pontas> p = PontasDaLinha(f.g.Linha);
+    const bool deveSair66 = JogDeveSairComDuploSeis(f.g);
     for (int i = 1; i <= 7; ++i) {
         const std::string& c = f.g.MaoJog[i];
         if (!f.naMao(Seat::Jog, i) || (deveSair66 && c != "66"))
             continue;
-        if (linha.empty() || c.find(linha.back()) != std::string::npos) {
+        if (!p || c.find(p->direita) != std::string::npos) {
             f.g.Lado = "Direito";
-        } else if (c.find(linha.front()) != std::string::npos) {
+        } else if (c.find(p->esquerda) != std::string::npos) {
             f.g.Lado = "Esquerdo";
         } else {
             continue;

@@ -10,6 +10,7 @@
 #include "StandIn.h"
 #include "Stats.h"
 #include "game/HandStart.h"
+#include "game/MessageBoxes.h"
 #include "game/NewHand.h"
 #include "game/Scoring.h"
 #include "game/Shell.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Fixture.h"
+#include "game/MessageBoxes.h"
 #include "game/NewHand.h"
 #include "game/Scoring.h"
 #include "game/Texts.h"

@@ -2,8 +2,8 @@
 // before a name is stored.
 #include <gtest/gtest.h>
 
-#include "options/LatinCase.h"
 #include "options/Names.h"
+#include "text/LatinCase.h"
 
 using namespace dv;
 

@@ -2,6 +2,7 @@
 
 #include "Seating.h"
 #include "game/Line.h"
+#include "game/MessageBoxes.h"
 #include "game/Scoring.h"
 
 using namespace dv;

@@ -10,7 +10,7 @@
 #include "game/Shell.h"
 #include "options/Opcoes.h"
 #include "options/Settings.h"
-#include "options/TextFile.h"
+#include "text/TextFile.h"
 
 using namespace dv;
 namespace fs = std::filesystem;

@@ -1,3 +1,4 @@
+// The simulator's options read from its command line.
 #include "SimArgs.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The headless run: the stand-in's input and the virtual clock until the run ends.
 #include "Simulator.h"
 
 #include <sys/resource.h>

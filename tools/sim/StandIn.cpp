@@ -1,9 +1,12 @@
+// The stand-in's seeded choices, delivered as the human's own input.
 #include "StandIn.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "game/HandStart.h"
+#include "game/LineEnds.h"
+#include "game/MessageBoxes.h"
 #include "game/NewHand.h"
 #include "game/Scoring.h"
 #include "game/Texts.h"
@@ -116,31 +119,15 @@ bool StandIn::takeTile() {
     return true;
 }
 
-bool StandIn::mustOpenWithDoubleSix() const {
-    const GameState& g = f_.g;
-    return ContaOcorrencias(g.PedrasJog, "66") == 1 && g.PontosJog == 0 && g.PontosCom1 == 0 &&
-           g.PontosCom2 == 0 && g.PontosCom3 == 0;
-}
-
-bool StandIn::fits(const std::string& code) const {
-    if (mustOpenWithDoubleSix())
-        return code == "66";
-    const std::string linha = trim(f_.g.Linha);
-    if (linha.empty())
-        return true;
-    const char L = linha.front(), R = linha.back();
-    return code[0] == L || code[1] == L || code[0] == R || code[1] == R;
-}
-
 bool StandIn::playTurn() {
-    if (f_.g.Vez != "Jog")
+    if (f_.g.Vez != seatId(Seat::Jog))
         return false;
     std::vector<int> inHand, playable, misfits;
     for (int i = 1; i <= 7; ++i) {
         if (!f_.naMao(Seat::Jog, i) || !f_.Jog[i].Visible)
             continue;
         inHand.push_back(i);
-        (fits(f_.g.MaoJog[i]) ? playable : misfits).push_back(i);
+        (JogPodeJogar(f_.g, f_.g.MaoJog[i]) ? playable : misfits).push_back(i);
     }
     if (playable.empty())
         return false;
@@ -207,12 +194,12 @@ void StandIn::rearrange(int slot) {
 }
 
 void StandIn::play(int slot) {
-    const std::string linha = trim(f_.g.Linha);
+    const std::optional<Pontas> p = PontasDaLinha(f_.g.Linha);
     const std::string& code = f_.g.MaoJog[slot];
     bool right = true;
-    if (!linha.empty()) {
-        const bool fitsRight = code[0] == linha.back() || code[1] == linha.back();
-        const bool fitsLeft = code[0] == linha.front() || code[1] == linha.front();
+    if (p) {
+        const bool fitsRight = code[0] == p->direita || code[1] == p->direita;
+        const bool fitsLeft = code[0] == p->esquerda || code[1] == p->esquerda;
         right = fitsRight && (!fitsLeft || chance(0.5));
     }
     const Control& marker = right ? f_.Ld : f_.Le;

@@ -32,8 +32,6 @@ class StandIn {
     void newGame(double delay);
     bool takeTile();
     bool playTurn();
-    bool fits(const std::string& code) const;
-    bool mustOpenWithDoubleSix() const;
     void drag(int slot, double left, double top, double delay);
     void flip(int slot);
     void rearrange(int slot);

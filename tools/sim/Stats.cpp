@@ -1,3 +1,4 @@
+// The simulator's counts and checks, taken from the game's events.
 #include "Stats.h"
 
 #include "game/Frmmain.h"

@@ -1,6 +1,6 @@
 // Non-blocking reads of regular files, atomic replacement through a temporary
 // file, fsync and rename, and the clearing of temporaries left by a kill.
-#include "options/TextFile.h"
+#include "text/TextFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // Line classification and the lookup and update of keys in an INI text.
-#include "options/IniFile.h"
+#include "text/IniFile.h"
 
-#include "options/Utf8.h"
+#include "text/Utf8.h"
 
 namespace dv {
 

@@ -1,5 +1,5 @@
 // UTF-8 decoding and encoding, and conversions from Windows-1252 and UTF-16.
-#include "options/Utf8.h"
+#include "text/Utf8.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 // Case tables: whole blocks moved by a fixed distance, runs of alternating
 // upper/lower pairs, and the letters that fit neither.
-#include "options/LatinCase.h"
+#include "text/LatinCase.h"
 
 namespace dv {
 

@@ -2,7 +2,7 @@
 # Figures of the real program on a virtual 1920x1080 screen: time from exec to
 # the splash being mapped, CPU over 10 s idle at the human's turn, and the
 # peak memory after playing (tiles dragged towards the line, pass and OK
-# clicked) for a while. Run by hand: tests/ui/measure.sh build-ui/dorvanto
+# clicked) for a while. Run by hand: bench/measure.sh build/dorvanto [play seconds]
 set -uo pipefail
 program=$(realpath "$1")
 play_seconds=${2:-90}

@@ -1,0 +1,23 @@
+// The line's two open ends: its first and last digit, past the spaces.
+#include "game/LineEnds.h"
+
+#include <string>
+
+#include "game/GameState.h"
+
+namespace dv {
+
+std::optional<Pontas> PontasDaLinha(std::string_view linha) {
+    const std::size_t first = linha.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    return Pontas{linha[first], linha[linha.find_last_not_of(' ')]};
+}
+
+void RecalculaPontas(GameState& g) {
+    const std::optional<Pontas> p = PontasDaLinha(g.Linha);
+    g.PontaEsquerda = p ? std::string(1, p->esquerda) : "";
+    g.PontaDireita = p ? std::string(1, p->direita) : "";
+}
+
+}  // namespace dv
