@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "options/TextFile.h"
+#include "text/TextFile.h"
 
 namespace dv {
 

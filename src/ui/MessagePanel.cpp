@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/Scoring.h"
+#include "game/MessageBoxes.h"
 #include "ui/Artwork.h"
 
 namespace dv {
