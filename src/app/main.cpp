@@ -11,6 +11,7 @@
 #include "game/Shell.h"
 #include "keyboard/Teclado.h"
 #include "platform/Random.h"
+#include "ui/AccessibleTable.h"
 #include "ui/DesktopPlatform.h"
 #include "ui/KeyInput.h"
 #include "ui/MessagePanel.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     table.addPanel(opcoes);
     table.useKeyboard(teclado);
     new dv::KeyInput(teclado, plat, table, &opcoes);  // owned by the window
+    dv::AccessibleTable accessible(teclado, plat, table, opcoes);
     dv::closeAfterDelayFromEnvironment(table);
     dv::closeOnTermSignal(table);
     QTimer::singleShot(kSplashMs, &table, [&] {
