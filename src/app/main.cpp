@@ -9,8 +9,11 @@
 #include "app/Replay.h"
 #include "game/Frmmain.h"
 #include "game/Shell.h"
+#include "keyboard/Teclado.h"
 #include "platform/Random.h"
+#include "ui/AccessibleTable.h"
 #include "ui/DesktopPlatform.h"
+#include "ui/KeyInput.h"
 #include "ui/MessagePanel.h"
 #include "ui/OpcoesPanel.h"
 #include "ui/TableWindow.h"
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
     dv::Random rnd = dv::randomFromEnvironment();
     dv::Frmmain f(plat, rnd, dv::dataDir(QCoreApplication::applicationDirPath().toStdString()));
     dv::EventLogFromEnvironment log(f);
+    dv::Teclado teclado(f);
     dv::TableWindow table(f, plat);
     // The splash is the window's first picture, up before the panels are
     // built; it waits its time from here.
@@ -43,6 +47,9 @@ int main(int argc, char** argv) {
     table.addPanel(box);
     table.addPanel(fim);
     table.addPanel(opcoes);
+    table.useKeyboard(teclado);
+    new dv::KeyInput(teclado, plat, table, &opcoes);  // owned by the window
+    dv::AccessibleTable accessible(teclado, plat, table, opcoes);
     dv::closeAfterDelayFromEnvironment(table);
     dv::closeOnTermSignal(table);
     QTimer::singleShot(kSplashMs, &table, [&] {

@@ -73,6 +73,21 @@ QRectF SurfaceView::windowTwips() const {
     return {toTwips({0, 0}), toTwips(QPointF(width(), height()))};
 }
 
+std::optional<QRectF> SurfaceView::pixelsOf(const Control& c) const {
+    auto holds = [&c](const Surface& s) {
+        return std::find(s.zOrder().begin(), s.zOrder().end(), &c) != s.zOrder().end();
+    };
+    if (!c.Visible)
+        return std::nullopt;
+    for (const Panel* p : panels_) {
+        if (p->visible && holds(p->surface()))
+            return toPixels(p->pos.x() + c.Left, p->pos.y() + c.Top, c.Width, c.Height);
+    }
+    if (tableDrawn() && holds(surface_))
+        return toPixels(c.Left, c.Top, c.Width, c.Height);
+    return std::nullopt;
+}
+
 void SurfaceView::setPlacement(double scale, QPointF origin) {
     scale_ = scale;
     origin_ = origin;

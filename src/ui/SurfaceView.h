@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "platform/Surface.h"
@@ -29,6 +30,9 @@ class SurfaceView : public QWidget, public Layer {
     QRectF toPixels(const QRectF& twips) const;
     // The window's whole area in table twips.
     QRectF windowTwips() const;
+    // Where a shown control lies in the window: on a shown panel, or on the
+    // drawn table.
+    std::optional<QRectF> pixelsOf(const Control& c) const;
 
     // A panel in front of those added before it.
     void addPanel(Panel& p) { panels_.push_back(&p); }

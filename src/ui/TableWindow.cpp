@@ -11,9 +11,11 @@
 #include "game/HandStart.h"
 #include "game/NewHand.h"
 #include "game/Shell.h"
+#include "keyboard/Vez.h"
 #include "players/Computer.h"
 #include "players/Human.h"
 #include "ui/Artwork.h"
+#include "ui/FocusArt.h"
 
 namespace dv {
 
@@ -75,6 +77,50 @@ void TableWindow::toggleMaximized() {
     }
 }
 
+void TableWindow::useKeyboard(Teclado& t) {
+    teclado_ = &t;
+    sync();
+}
+
+void TableWindow::showFocusRing(bool on) {
+    if (on == ringShown_)
+        return;
+    ringShown_ = on;
+    update();
+}
+
+std::size_t TableWindow::keyboardDigest() const {
+    std::optional<Seat> vez = SeatDaVez(f_);
+    std::size_t h = vez ? seatIndex(*vez) + 1 : 0;
+    if (!teclado_)
+        return h;
+    h = h * 31 + reinterpret_cast<std::uintptr_t>(teclado_->foco().atual());
+    for (int i = 1; i <= 7; ++i)
+        h = h * 3 + teclado_->dica().marcada(i);
+    return h;
+}
+
+void TableWindow::sync() {
+    if (teclado_)
+        teclado_->foco().sincroniza();
+    syncScene();
+    if (std::size_t h = keyboardDigest(); h != keyboardDrawn_) {
+        keyboardDrawn_ = h;
+        update();
+    }
+}
+
+void TableWindow::paintEvent(QPaintEvent* e) {
+    SurfaceView::paintEvent(e);
+    if (!teclado_ || !ringShown_)
+        return;
+    const Control* c = teclado_->foco().atual();
+    if (std::optional<QRectF> r = c ? pixelsOf(*c) : std::nullopt) {
+        QPainter p(this);
+        art::drawFocusRing(p, *r, scale());
+    }
+}
+
 void TableWindow::endSplash() {
     splash_.showing = false;
     syncScene();
@@ -114,12 +160,16 @@ QColor TableWindow::labelColour(const Control& c) const {
 }
 
 void TableWindow::paintControl(QPainter& p, const Control& c, const QRectF& r, double s) const {
-    if (&c >= &f_.PicPonto.front() && &c <= &f_.PicPonto.back())
+    if (&c >= &f_.PicPonto.front() && &c <= &f_.PicPonto.back()) {
         art::drawScoreBox(p, r);
-    else if (&c == &f_.PicNovoJogo && !c.Enabled)
+        if (SeatDaVez(f_) == kSeats[&c - &f_.PicPonto.front()])
+            art::drawTurnBorder(p, r, s);
+    } else if (&c == &f_.PicNovoJogo && !c.Enabled)
         art::drawDisabledTab(p, r, s);
     else
         Layer::paintControl(p, c, r, s);
+    if (teclado_ && c.name == "Jog" && teclado_->dica().marcada(c.index))
+        art::drawHintMark(p, r, s);
 }
 
 void TableWindow::route(Control& c, const MouseArgs& m) {

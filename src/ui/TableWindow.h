@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "game/Frmmain.h"
+#include "keyboard/Teclado.h"
 #include "ui/SplashPanel.h"
 #include "ui/SurfaceView.h"
 
@@ -24,8 +25,15 @@ class TableWindow : public SurfaceView {
     void toggleMaximized();
     // The splash goes and the table is drawn.
     void endSplash();
-    // Brings the panels and the pointer in line with the model and repaints.
-    void sync() { syncScene(); }
+    // Brings the panels, the pointer and the keyboard's focus in line with
+    // the model and repaints.
+    void sync();
+    // The keyboard whose focus and hint the window draws.
+    void useKeyboard(Teclado& t);
+    // The ring shows once a key is used and goes with the next mouse press,
+    // so that a mouse player sees the table as before.
+    void showFocusRing(bool on);
+    Frmmain& model() const { return f_; }
 
   protected:
     void paintBackground(QPainter& p) override;
@@ -36,6 +44,7 @@ class TableWindow : public SurfaceView {
     QColor labelColour(const Control& c) const override;
     void paintControl(QPainter& p, const Control& c, const QRectF& r, double s) const override;
     void pressOnBackground(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -47,11 +56,16 @@ class TableWindow : public SurfaceView {
     // Design pixels of the table frame (800 x 600) under a window pixel.
     QPointF designAt(QPointF pixels) const;
     bool onTitleStrip(QPointF pixels) const;
+    // A digest of what the turn and the keyboard add to the picture.
+    std::size_t keyboardDigest() const;
 
     Frmmain& f_;
     SplashPanel splash_;
     // Where a press on the title strip began, until the move starts.
     std::optional<QPointF> movePress_;
+    Teclado* teclado_ = nullptr;
+    bool ringShown_ = false;
+    std::size_t keyboardDrawn_ = 0;
 };
 
 }  // namespace dv
