@@ -50,6 +50,10 @@ std::vector<Control*> controlesDe(Frmmain& f, Painel p) {
     return {};
 }
 
+bool estaNaLista(const std::vector<Control*>& v, const Control* c) {
+    return std::find(v.begin(), v.end(), c) != v.end();
+}
+
 double distancia(const Control& a, const Control& b) {
     return std::hypot(a.Left - b.Left, a.Top - b.Top);
 }
@@ -167,6 +171,11 @@ void Foco::valida(Painel p) {
     const std::vector<Control*> membros = focaveis(p);
     Control*& c = atual_[indice(p)];
     if (c && std::find(membros.begin(), membros.end(), c) != membros.end())
+        return;
+    // A hand tile disabled for a moment (flying home, closing up) keeps the
+    // focus: handing it on would leave the next Enter to whatever came next,
+    // such as "Novo Jogo". Its keys are refused until it is enabled again.
+    if (c && c->Visible && estaNaLista(controlesDe(f_, p), c) && !grupo(*c).empty())
         return;
     c = substituto(membros, c);
     if (c && !grupo(*c).empty())

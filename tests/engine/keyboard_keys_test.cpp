@@ -216,6 +216,20 @@ TEST(KeyMapRefusal, AMisfitByEnterIsRefusedAsADropIs) {
     EXPECT_EQ(t.f.g.Vez, "Jog");
 }
 
+TEST(KeyMapRefusal, TheFocusStaysOnAHandTileDisabledForAMoment) {
+    KeyTable t;
+    t.focus(t.f.Jog[2]);
+    t.f.habilitaJog(false);  // as while a refused tile flies home
+    t.kb.foco().sincroniza();
+    t.f.habilitaJog(true);
+    t.kb.foco().sincroniza();
+    EXPECT_EQ(t.kb.foco().atual(), &t.f.Jog[2]);
+    t.kb.tecla(Tecla::Enter);
+    ASSERT_EQ(t.rec.moves.size(), 1u);
+    EXPECT_EQ(t.rec.moves[0].code, "01");
+    EXPECT_EQ(t.f.LblMessM.Caption, "Jogada invalida");
+}
+
 TEST(KeyMapRefusal, TheOpeningRuleRefusesAnythingButDoubleSix) {
     KeyTable t(test::handsWith(Seat::Jog, {"66", "03", "13", "22", "24", "45", "01"}), "");
     t.f.g.PontosCom1 = 0;
