@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <array>
 
 #include "game/HandStart.h"
 #include "game/NewHand.h"
@@ -26,13 +27,20 @@ constexpr double kTableHeight = 9000;
 
 // Clickable controls of the table without an index.
 struct ClickRoute {
-    const char* name;
+    Control Frmmain::*control;
     void (*click)(Frmmain&);
 };
 constexpr ClickRoute kClicks[] = {
-    {"PicPassa", PicPassa_Click}, {"PicNovoJogo", PicNovoJogo_Click}, {"Image1", Image1_Click},
-    {"Image4", Image4_Click},     {"PicOpt", PicOpt_Click},
+    {&Frmmain::PicPassa, PicPassa_Click}, {&Frmmain::PicNovoJogo, PicNovoJogo_Click},
+    {&Frmmain::Image1, Image1_Click},     {&Frmmain::Image4, Image4_Click},
+    {&Frmmain::PicOpt, PicOpt_Click},
 };
+
+// The slot of c in a row of controls, or -1 when c is not one of them.
+template <std::size_t N>
+int slotIn(const std::array<Control, N>& row, const Control& c) {
+    return &c >= row.data() && &c < row.data() + N ? static_cast<int>(&c - row.data()) : -1;
+}
 
 void routeJog(Frmmain& f, int i, const MouseArgs& m) {
     switch (m.kind) {
@@ -168,27 +176,27 @@ void TableWindow::paintControl(QPainter& p, const Control& c, const QRectF& r, d
         art::drawDisabledTab(p, r, s);
     else
         Layer::paintControl(p, c, r, s);
-    if (teclado_ && c.name == "Jog" && teclado_->dica().marcada(c.index))
+    if (int i = slotIn(f_.Jog, c); teclado_ && i >= 0 && teclado_->dica().marcada(i))
         art::drawHintMark(p, r, s);
 }
 
 void TableWindow::route(Control& c, const MouseArgs& m) {
-    if (c.name == "Jog") {
-        routeJog(f_, c.index, m);
+    if (int i = slotIn(f_.Jog, c); i >= 0) {
+        routeJog(f_, i, m);
         return;
     }
     for (Seat s : {Seat::Com1, Seat::Com2, Seat::Com3}) {
-        if (c.name == seatId(s) && m.kind == MouseKind::Down)
-            Com_MouseDown(f_, s, c.index, m.button, m.shift, m.x, m.y);
+        if (int i = slotIn(f_.row(s), c); i >= 0 && m.kind == MouseKind::Down)
+            Com_MouseDown(f_, s, i, m.button, m.shift, m.x, m.y);
     }
     if (m.kind != MouseKind::Click)
         return;
-    if (c.name == "PedrasEm") {
-        PedrasEm_Click(f_, c.index);
+    if (int i = slotIn(f_.PedrasEm, c); i >= 0) {
+        PedrasEm_Click(f_, i);
         return;
     }
     for (const ClickRoute& r : kClicks) {
-        if (c.name == r.name)
+        if (&c == &(f_.*r.control))
             r.click(f_);
     }
 }
