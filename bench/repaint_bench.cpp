@@ -7,8 +7,8 @@
 #include <QPainter>
 
 #include "MidHand.h"
-#include "ui/Artwork.h"
 #include "ui/DesktopPlatform.h"
+#include "ui/TableArt.h"
 #include "ui/TableWindow.h"
 
 namespace {

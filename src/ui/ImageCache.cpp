@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
-#include "ui/Artwork.h"
+#include "ui/TileArt.h"
 
 namespace dv {
 

@@ -1,9 +1,9 @@
 // Pictures, push buttons and labels: what most controls are.
 #include "ui/Layer.h"
 
-#include "ui/Artwork.h"
 #include "ui/FitText.h"
 #include "ui/ImageCache.h"
+#include "ui/TableArt.h"
 
 namespace dv {
 

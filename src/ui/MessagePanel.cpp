@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/MessageBoxes.h"
-#include "ui/Artwork.h"
+#include "ui/TableArt.h"
 
 namespace dv {
 

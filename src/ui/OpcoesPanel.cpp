@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "ui/Artwork.h"
 #include "ui/OptionsArt.h"
 #include "ui/SurfaceView.h"
+#include "ui/TableArt.h"
 
 namespace dv {
 

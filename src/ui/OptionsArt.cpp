@@ -6,7 +6,8 @@
 #include <QPainterPath>
 
 #include "ui/ArtKit.h"
-#include "ui/Artwork.h"
+#include "ui/TableArt.h"
+#include "ui/TileArt.h"
 
 namespace dv::art {
 

@@ -1,6 +1,6 @@
 #include "ui/SplashPanel.h"
 
-#include "ui/Artwork.h"
+#include "ui/TableArt.h"
 
 namespace dv {
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/Artwork.h"
+#include "ui/TableArt.h"
 
 namespace dv {
 

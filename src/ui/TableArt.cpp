@@ -4,7 +4,8 @@
 #include <QRadialGradient>
 
 #include "ui/ArtKit.h"
-#include "ui/Artwork.h"
+#include "ui/TableArt.h"
+#include "ui/TileArt.h"
 
 namespace dv::art {
 

@@ -15,8 +15,8 @@
 #include "keyboard/Vez.h"
 #include "players/Computer.h"
 #include "players/Human.h"
-#include "ui/Artwork.h"
 #include "ui/FocusArt.h"
+#include "ui/TableArt.h"
 
 namespace dv {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "ui/Artwork.h"
+#include "ui/TileArt.h"
 
 namespace dv::art {
 

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "ui/Artwork.h"
+#include "ui/TileArt.h"
 
 namespace dv::test {
 namespace {

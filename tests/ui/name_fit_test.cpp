@@ -9,8 +9,8 @@
 
 #include "UiFixture.h"
 #include "game/Shell.h"
-#include "ui/Artwork.h"
 #include "ui/FitText.h"
+#include "ui/TableArt.h"
 
 namespace dv::test {
 namespace {

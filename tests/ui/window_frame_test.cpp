@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "ui/Artwork.h"
+#include "ui/TableArt.h"
 
 namespace dv::test {
 namespace {

@@ -1,29 +1,19 @@
-// The game's pictures, drawn in code at any size: tile faces and backs, pass
-// plaques, the table with its painted buttons, score boxes, buttons, the splash
-// and the message-box background. Rectangles are in logical pixels; the
-// painter's device pixel ratio keeps them sharp.
+// The table's pictures, drawn in code at any size: the table with its painted
+// buttons, score boxes, push buttons, the splash, the message-box background
+// and the labels' font. Rectangles are in logical pixels; the painter's device
+// pixel ratio keeps them sharp.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
-
-#include "platform/Image.h"
 
 namespace dv::art {
 
 inline const QColor kWindowBackground{211, 212, 214};
 inline const QColor kFelt{22, 110, 62};
-
-// A tile face: value = 10a + b, a on top (standing) or on the left (lying).
-void drawFace(QPainter& p, const QRectF& r, int value, bool standing);
-// A tile back in one of the four designs: 1 plain, 2 figures, 3 flowers, 4 sunflowers.
-void drawBack(QPainter& p, const QRectF& r, int design, bool standing);
-// The pass sign of a computer seat (1 right, 2 top, 3 left) in a back design's colours.
-void drawPlaque(QPainter& p, const QRectF& r, int design, int seat);
-// Any image id of the control model.
-void drawImage(QPainter& p, const QRectF& r, const Image& img);
 
 // The table picture: felt, frame, title, minimise, help and close buttons, the
 // two tabs. s = logical pixels per pixel of the 800 x 600 design.
