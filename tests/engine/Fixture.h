@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +15,8 @@
 
 namespace dv::test {
 
-// A fresh scratch folder per test, used as the program's directory.
+// A fresh scratch folder per test and user, used as the program's directory:
+// another user's leftovers, or a test running beside it, never get in the way.
 inline std::string scratchDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "x";
@@ -22,7 +24,8 @@ inline std::string scratchDir() {
         if (c == '/')
             c = '_';
     }
-    auto dir = std::filesystem::temp_directory_path() / "dorvanto-tests" / name;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("dorvanto-tests-" + std::to_string(::getuid())) / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();

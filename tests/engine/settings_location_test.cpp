@@ -95,7 +95,10 @@ Place makePlace(const fs::path& base, uid_t player, uid_t otherUser) {
         fs::create_directories(dir);
     for (const fs::path& dir : {p.tree, p.prog, p.config})
         giveTo(dir, player);
-    giveTo(p.other, otherUser);
+    // Only root can hand a folder to someone else; an ordinary user's run
+    // skips the cases that need another user's files.
+    if (::geteuid() == 0)
+        giveTo(p.other, otherUser);
     return p;
 }
 

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,8 +55,14 @@ class RecordingTable : public TableWindow {
     }
 };
 
+// A fresh folder per test and user for the program's files, as its settings.
 inline std::string scratch() {
-    auto dir = std::filesystem::temp_directory_path() / "dorvanto-ui-tests";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "x";
+    std::replace(name.begin(), name.end(), '/', '_');
+    auto dir = std::filesystem::temp_directory_path() /
+               ("dorvanto-ui-tests-" + std::to_string(::getuid())) / name;
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
 }

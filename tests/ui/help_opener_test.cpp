@@ -3,6 +3,7 @@
 // its memory, and the help still goes to the desktop.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDesktopServices>
 #include <QObject>
@@ -101,7 +102,8 @@ const Case kCases[] = {
 }  // namespace
 
 TEST(HelpOpener, SpecialFilesAsMimeRegistrationsNeitherBlockNorExhaust) {
-    const fs::path base = fs::temp_directory_path() / "dorvanto-ui-tests" / "help";
+    const fs::path base =
+        fs::temp_directory_path() / ("dorvanto-ui-tests-" + std::to_string(::getuid())) / "help";
     fs::remove_all(base);
     const fs::path help = base / "prog";
     fs::create_directories(help / "ajudadomino");
