@@ -69,7 +69,10 @@ play() {
     kill -0 $pid 2>/dev/null && { echo "still running after the close button"; kill $pid; return 1; }
     wait $pid || { echo "exit status $?"; return 1; }
 }
-play 1 && play 2 || exit 1
+play 1 && play 2 || {
+    for f in "$work"/err*; do echo "${f##*/}:"; cat "$f"; done
+    exit 1
+}
 DORVANTO_SEED=abc DORVANTO_EVENT_LOG=$work/none/x.log DORVANTO_QUIT_AFTER_MS=4500 \
     "$work/dorvanto" 2>"$work/err3" || { echo "bad variables: exit status $?"; exit 1; }
 INNER
