@@ -35,8 +35,16 @@ class Line {
     }
     Line& text(std::string_view s) {
         buf_ += '"';
-        for (char c : s)
-            escaped(static_cast<unsigned char>(c));
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c == '"' || c == '\\' || c < 0x20) {
+                buf_.append(s.substr(from, i - from));
+                escaped(c);
+                from = i + 1;
+            }
+        }
+        buf_.append(s.substr(from));
         buf_ += '"';
         return *this;
     }
@@ -69,13 +77,11 @@ class Line {
   private:
     void escaped(unsigned char c) {
         static constexpr char hex[] = "0123456789abcdef";
-        if (c == '"' || c == '\\') {
-            buf_ += '\\';
-            buf_ += static_cast<char>(c);
-        } else if (c < 0x20) {
+        if (c < 0x20) {
             const char code[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
             buf_.append(code, sizeof code);
         } else {
+            buf_ += '\\';
             buf_ += static_cast<char>(c);
         }
     }
@@ -92,9 +98,16 @@ std::string_view trimmed(std::string_view s) {
 }
 
 std::string_view face(const Control& tile, char (&buf)[16]) {
-    int n = std::snprintf(buf, sizeof buf, "%c%02d",
-                          tile.Picture.kind == ImageKind::FaceE ? 'E' : 'D', tile.Picture.index);
-    return {buf, static_cast<std::size_t>(n)};
+    const char side = tile.Picture.kind == ImageKind::FaceE ? 'E' : 'D';
+    const int i = tile.Picture.index;
+    if (i < 0 || i > 99) {
+        const int n = std::snprintf(buf, sizeof buf, "%c%02d", side, i);
+        return {buf, static_cast<std::size_t>(n)};
+    }
+    buf[0] = side;
+    buf[1] = static_cast<char>('0' + i / 10);
+    buf[2] = static_cast<char>('0' + i % 10);
+    return {buf, 3};
 }
 
 long whole(double v) {
