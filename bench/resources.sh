@@ -27,7 +27,7 @@ fi
 work=$DV_RESOURCES_INNER
 seconds=10
 # A deal where a computer opens, so that the human's turn comes after moves.
-seed=${DORVANTO_RESOURCES_SEED:-5}
+seed=${DORVANTO_RESOURCES_SEED:-1}
 xvfb=
 app=
 trap 'kill $app $xvfb 2>/dev/null || true' EXIT
@@ -54,7 +54,7 @@ stop_x() {
 # Context switches of all the process's threads so far.
 switches() {
     cat /proc/"$1"/task/*/status 2>/dev/null |
-        awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
+        awk '/_ctxt_switches:/ { n += $2 } END { print n + 0 }'
 }
 wakeups() {  # pid: per second over $seconds
     local a b
@@ -62,6 +62,22 @@ wakeups() {  # pid: per second over $seconds
     sleep "$seconds"
     b=$(switches "$1")
     awk -v d=$((b - a)) -v s="$seconds" 'BEGIN { printf "%.1f", d / s }'
+}
+# Waits until the process has used no CPU for 2 s (at most 60 s): the last
+# slide and its painting have ended.
+settle() {
+    local last=-1 now same=0
+    for _ in $(seq 600); do
+        now=$(awk '{ print $14 + $15 }' /proc/"$1"/stat)
+        if [ "$now" = "$last" ]; then
+            same=$((same + 1))
+            [ $same -ge 20 ] && return 0
+        else
+            same=0
+        fi
+        last=$now
+        sleep 0.1
+    done
 }
 peak_mb() {
     awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' /proc/"$1"/status
@@ -115,7 +131,7 @@ empty_window() {  # screen: prints wakeups and peak memory
     "$build/dorvanto-bench-empty-window" &
     app=$!
     window '^empty-yardstick$' >/dev/null
-    sleep 2
+    settle $app
     echo "$(wakeups $app) $(peak_mb $app)"
     kill $app
     wait $app 2>/dev/null || true
@@ -127,7 +143,8 @@ game() {  # prints wakeups with the options up, waiting for the human, peak memo
     DORVANTO_SEED=$seed DORVANTO_EVENT_LOG=$log "$build/dorvanto" 2>"$work/stderr" &
     app=$!
     table=$(window '^Dorvanto$')
-    sleep 6                                  # the splash, then the options panel
+    sleep 4                                  # the splash, then the options panel
+    settle $app
     options=$(wakeups $app)
     click_options "$table" CmdOk
     sleep 3
@@ -140,7 +157,7 @@ game() {  # prints wakeups with the options up, waiting for the human, peak memo
         sleep 0.1
     done
     humans_turn "$log" || { echo "the human's turn never came" >&2; exit 1; }
-    sleep 2                                  # the last slide ends
+    settle $app
     waiting=$(wakeups $app)
     echo "$options $waiting $(peak_mb $app)"
     kill $app
