@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "game/Frmmain.h"
@@ -10,6 +12,23 @@
 namespace dv {
 
 namespace {
+
+// The length of the text's leading whole 8-byte words with nothing to escape
+// (no control character, quote or backslash), tested a word at a time.
+std::size_t plainPrefix(std::string_view s) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = ones * 0x80;
+    // A high bit in each byte below n; a byte after a true one may show too.
+    auto below = [](std::uint64_t w, std::uint64_t n) { return (w - ones * n) & ~w & highs; };
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if (below(w, 0x20) | below(w ^ (ones * '"'), 1) | below(w ^ (ones * '\\'), 1))
+            break;
+    }
+    return i;
+}
 
 // One event's JSON object, built in a single buffer and written at once.
 class Line {
@@ -36,7 +55,7 @@ class Line {
     Line& text(std::string_view s) {
         buf_ += '"';
         std::size_t from = 0;
-        for (std::size_t i = 0; i < s.size(); ++i) {
+        for (std::size_t i = plainPrefix(s); i < s.size(); ++i) {
             const auto c = static_cast<unsigned char>(s[i]);
             if (c == '"' || c == '\\' || c < 0x20) {
                 buf_.append(s.substr(from, i - from));
