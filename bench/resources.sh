@@ -142,7 +142,7 @@ game() {  # prints wakeups with the options up, waiting for the human, peak memo
     local log=$work/events.log table options waiting
     DORVANTO_SEED=$seed DORVANTO_EVENT_LOG=$log "$build/dorvanto" 2>"$work/stderr" &
     app=$!
-    table=$(window '^Dorvanto$')
+    table=$(window '^Dorvanto$') || { cat "$work/stderr" >&2; exit 1; }
     sleep 4                                  # the splash, then the options panel
     settle $app
     options=$(wakeups $app)
@@ -171,6 +171,7 @@ for screen in 1920x1080 3840x2160; do
     read -r e_wake e_mem <<<"$(empty_window)"
     read -r g_opt g_wait g_mem <<<"$(game)"
     stop_x
+    [ -n "$g_mem" ] && [ -n "$e_mem" ] || { echo "a run at $screen failed" >&2; exit 1; }
     eval "e_wake_$screen=\$e_wake e_mem_$screen=\$e_mem"
     eval "g_opt_$screen=\$g_opt g_wait_$screen=\$g_wait g_mem_$screen=\$g_mem"
 done
