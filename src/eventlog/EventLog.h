@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "game/GameEvents.h"
 
@@ -40,11 +41,12 @@ class EventLog : public GameEvents {
     void newGame(bool started) override;
 
   private:
-    // Ends the event's line and notices a failed write.
-    void end();
+    // Writes the event's whole line and notices a failed write.
+    void end(const std::string& line);
 
     Frmmain& f_;
     std::ostream& out_;
+    std::string line_;  // reused for every line, so that it allocates once
     int match_ = 0;
     int hand_ = 0;
     bool failed_ = false;

@@ -65,6 +65,10 @@ TableWindow::TableWindow(Frmmain& f, DesktopPlatform& plat)
     setWindowTitle(QStringLiteral("Dorvanto"));
     setWindowFlag(Qt::FramelessWindowHint);
     resize(800, 600);
+    // The window keeps the keyboard itself until the player clicks or tabs
+    // into a name box: a focused box would blink its text cursor unasked.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
     addPanel(splash_);
     plat.onSync = [this] { sync(); };
 }

@@ -4,10 +4,12 @@
 // from 1080p to 4K.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 
 #include "UiFixture.h"
 #include "game/Shell.h"
@@ -61,6 +63,24 @@ TEST(OptionsPanel, OpensAtStartUpCentredOnTheTableWithTheModelsValues) {
                   QRect(corner + QPoint(17 + 90 * k, 241), QSize(70, 15)));
     }
     EXPECT_TRUE(t.opcoes.soundBox()->isChecked());
+}
+
+// A focused name box blinks its text cursor, and every blink wakes the program.
+TEST(OptionsPanel, NoNameBoxTakesTheKeyboardUntilClickedOrTabbedInto) {
+    UiOptions t;
+    // Activated again while the boxes show, as when the player comes back to
+    // the window from another.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&t.table);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(t.table.isActiveWindow());
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(t.opcoes.nameBox(k)->hasFocus()) << k;
+
+    QTest::keyClick(&t.table, Qt::Key_Tab);
+    EXPECT_TRUE(t.opcoes.nameBox(0)->hasFocus());
+    QTest::mouseClick(t.opcoes.nameBox(2), Qt::LeftButton);
+    EXPECT_TRUE(t.opcoes.nameBox(2)->hasFocus());
 }
 
 TEST(OptionsPanel, IsNotModalTheTableTakesClicksAroundIt) {

@@ -1,6 +1,7 @@
 // dorvanto-sim: plays hands headless and reports what happened.
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 #include "SimArgs.h"
 #include "Simulator.h"
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
         return std::cout.flush() ? 0 : 1;
     }
     std::ofstream file;
+    // Large writes: the log runs to hundreds of megabytes, and every write
+    // call of the default small buffer costs a system call.
+    std::vector<char> buffer(1 << 20);
+    file.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     std::ostream* log = nullptr;
     if (args->log == "-") {
         log = &std::cout;
