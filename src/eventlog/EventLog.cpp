@@ -247,7 +247,7 @@ void EventLog::matchEnd(Seat s, const std::string& message) {
             .ev("matchEnd")
             .str("winner", seatId(s))
             .str("message", message)
-            .four("points", [&](Seat s) { return f_.g.pontos(s); })
+            .four("points", [&](Seat each) { return f_.g.pontos(each); })
             .close());
 }
 
