@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Fixture.h"
+#include "SettingsBytes.h"
 #include "game/Shell.h"
 #include "options/Opcoes.h"
 #include "options/Settings.h"
@@ -14,6 +15,8 @@
 
 using namespace dv;
 namespace fs = std::filesystem;
+using test::readBytes;
+using test::writeBytes;
 
 namespace {
 
@@ -21,34 +24,12 @@ std::string iniPath(const Frmmain& f) {
     return f.programDir + "/Settings.ini";
 }
 
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-const char* kDefaultFile =
-    "[opc]\n"
-    "PicBarL=3390\n"
-    "PicSetaL=420\n"
-    "cNome0Text=Jogador\n"
-    "cNome1Text=Bruno\n"
-    "cNome2Text=Carla\n"
-    "cNome3Text=Renato\n"
-    "ChSomV=1\n"
-    "PedraVirada=1\n";
-
 }  // namespace
 
 TEST(SettingsFile, FirstStartWritesEveryKeyWithItsDefault) {
     test::Table t;
     CarregaFrmmain(t.f);
-    EXPECT_EQ(readBytes(iniPath(t.f)), kDefaultFile);
+    EXPECT_EQ(readBytes(iniPath(t.f)), test::kDefaultSettingsFile);
     EXPECT_EQ(t.f.opcoes.Veloc, 15);
     EXPECT_EQ(t.f.g.Velocidade, 15);
     // Nothing but the file itself is left in the folder.
@@ -298,7 +279,7 @@ TEST(SettingsFile, ALinkedFileIsUpdatedThroughTheLink) {
     test::ScopedConfigHome home(t.f.programDir + "/config");
     CarregaFrmmain(t.f);
     EXPECT_TRUE(fs::is_symlink(iniPath(t.f)));
-    EXPECT_EQ(readBytes(real), std::string("[keep]\na=1\n\n") + kDefaultFile);
+    EXPECT_EQ(readBytes(real), std::string("[keep]\na=1\n\n") + test::kDefaultSettingsFile);
     EXPECT_FALSE(fs::exists(t.f.programDir + "/config"));
 }
 

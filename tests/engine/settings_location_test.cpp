@@ -13,37 +13,18 @@
 #include <vector>
 
 #include "Fixture.h"
+#include "SettingsBytes.h"
 #include "game/Shell.h"
 #include "options/SettingsLocation.h"
 
 using namespace dv;
 namespace fs = std::filesystem;
+using test::readBytes;
+using test::writeBytes;
 
 namespace {
 
 constexpr uid_t kNobody = 65534;
-
-const char* kDefaultFile =
-    "[opc]\n"
-    "PicBarL=3390\n"
-    "PicSetaL=420\n"
-    "cNome0Text=Jogador\n"
-    "cNome1Text=Bruno\n"
-    "cNome2Text=Carla\n"
-    "cNome3Text=Renato\n"
-    "ChSomV=1\n"
-    "PedraVirada=1\n";
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void giveTo(const fs::path& p, uid_t uid) {
     ASSERT_EQ(::lchown(p.c_str(), uid, uid), 0) << p;
@@ -206,7 +187,7 @@ TEST(SettingsLocation, FilesThatAreNotOursAreLeftAloneAndTheSettingsGoToTheConfi
             startGameAs(p);
             EXPECT_EQ(snapshot(p.tree), before);
             fs::path own = p.config / "dorvanto/Settings.ini";
-            EXPECT_EQ(readBytes(own), kDefaultFile);
+            EXPECT_EQ(readBytes(own), test::kDefaultSettingsFile);
             EXPECT_EQ(ownerOf(own), player);
             unlock(p.tree);
         }
@@ -238,7 +219,7 @@ TEST(SettingsLocation, AFolderOfThatNameThatIsNoInstallationIsWrittenBeside) {
     t.f.programDir = prog.string();
     test::ScopedConfigHome home((prog / "config").string());
     CarregaFrmmain(t.f);
-    EXPECT_EQ(readBytes(prog / "Settings.ini"), kDefaultFile);
+    EXPECT_EQ(readBytes(prog / "Settings.ini"), test::kDefaultSettingsFile);
 }
 
 TEST(SettingsLocation, StaleTemporaryFilesAreRemovedAndOnlyThose) {
