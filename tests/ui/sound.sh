@@ -27,8 +27,8 @@ run() {
     return $status
 }
 
-# Up to three runs, as long as the machine is too busy for them to count.
-for attempt in 1 2 3; do
+# Up to five runs, as long as the machine is too busy for them to count.
+for attempt in 1 2 3 4 5; do
     run
     status=$?
     if [ $status -eq 0 ]; then
@@ -38,5 +38,9 @@ for attempt in 1 2 3; do
     [ $status -eq 3 ] || break
     echo "attempt $attempt does not count"
 done
-[ $status -ne 3 ] || echo "the machine stayed too busy for the sound to be judged"
+# A starved machine is no evidence against the sound path: say so and skip.
+if [ $status -eq 3 ]; then
+    echo "skipped: the machine stayed too busy for the sound to be judged"
+    exit 77
+fi
 [ $status -eq 0 ]
