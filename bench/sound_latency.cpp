@@ -73,11 +73,11 @@ class Recorder {
         auto* r = static_cast<Recorder*>(self);
         if (pa_context_get_state(c) != PA_CONTEXT_READY)
             return;
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
-        r->stream_ = pa_stream_new(c, "monitor", &spec, nullptr);
+        const pa_sample_spec format{PA_SAMPLE_S16LE, kRate, 1};
+        r->stream_ = pa_stream_new(c, "monitor", &format, nullptr);
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(2000, &spec));
+        attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(2000, &format));
         pa_stream_set_read_callback(r->stream_, &Recorder::onRead, r);
         pa_stream_connect_record(r->stream_, r->source_, &attr, PA_STREAM_ADJUST_LATENCY);
     }

@@ -155,13 +155,13 @@ void SoundPlayer::preloadBeside(const std::string& path) {
 }
 
 void SoundPlayer::upload(const std::string& name, Wave wave, std::uint64_t waiting) {
-    const pa_sample_spec spec{wave.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
-                              static_cast<std::uint32_t>(wave.rate),
-                              static_cast<std::uint8_t>(wave.channels)};
-    if (!pa_sample_spec_valid(&spec) || wave.data.empty())
+    const pa_sample_spec format{wave.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE,
+                                static_cast<std::uint32_t>(wave.rate),
+                                static_cast<std::uint8_t>(wave.channels)};
+    if (!pa_sample_spec_valid(&format) || wave.data.empty())
         return;
     pa_proplist* props = gameProperties();
-    pa_stream* s = pa_stream_new_with_proplist(context_, name.c_str(), &spec, nullptr, props);
+    pa_stream* s = pa_stream_new_with_proplist(context_, name.c_str(), &format, nullptr, props);
     pa_proplist_free(props);
     if (!s)
         return;
