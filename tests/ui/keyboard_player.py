@@ -76,13 +76,16 @@ if not wait_for(lambda evs: any(e["ev"] == "start" for e in evs), 20):
 
 def into_hand():
     """Tabs until the focus is on a hand tile: V flips only a hand tile, so a
-    flip in the log says the focus is there; flipped back at once."""
+    flip in the log says the focus is there; flipped back at once. False when
+    the turn has gone on meanwhile (a slow machine logs a move late)."""
     for _ in range(8):
+        if whose_turn(events()) != "Jog":
+            return False
         n = len(events())
         key("v")
         if wait_for(grows(n, lambda e: e["ev"] == "flip"), 1):
             key("v")
-            return
+            return True
         key("Tab")
     fail("Tab never reached the hand")
 
@@ -101,8 +104,9 @@ while time.time() < deadline:
     if wait_for(grows(n, lambda e: e["ev"] == "pass"), 1):
         continue
     for slot in range(8):
-        # A refused tile flies back, and the focus may leave the hand meanwhile.
-        into_hand()
+        # Back to the hand before each try, wherever the focus went meanwhile.
+        if not into_hand():
+            break
         key("Home", *["Right"] * slot)
         n = len(events())
         key("Return")
