@@ -1,8 +1,6 @@
 // The sentences a screen reader says on its own, built from the game's events.
 #include "access/Anunciador.h"
 
-#include <sstream>
-
 #include "game/Texts.h"
 
 namespace dv {
@@ -13,11 +11,15 @@ std::string pedra(const std::string& code) {
     return std::string(1, code[0]) + " e " + code[1];
 }
 
+// Words separated by blanks, as the line writes its tiles.
 int pedrasNaLinha(const std::string& linha) {
-    std::istringstream in(linha);
     int n = 0;
-    for (std::string t; in >> t;)
-        ++n;
+    bool inWord = false;
+    for (char c : linha) {
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        n += !blank && !inWord;
+        inWord = !blank;
+    }
     return n;
 }
 

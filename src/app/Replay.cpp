@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string_view>
 
 namespace dv {
@@ -29,7 +29,7 @@ Random randomFromEnvironment() {
         return Random::fromTimeOfDay();
     if (const auto seed = unsignedNumber(text))
         return Random::fixed(*seed);
-    std::cerr << "dorvanto: DORVANTO_SEED is not an unsigned integer, ignored: " << text << "\n";
+    std::fprintf(stderr, "dorvanto: DORVANTO_SEED is not an unsigned integer, ignored: %s\n", text);
     return Random::fromTimeOfDay();
 }
 
@@ -38,17 +38,20 @@ EventLogFromEnvironment::EventLogFromEnvironment(Frmmain& f) {
     if (!path || !*path)
         return;
     path_ = path;
-    file_.open(path_, std::ios::app);
+    file_.reset(std::fopen(path, "a"));
     if (!file_) {
-        std::cerr << "dorvanto: cannot open the event log " << path_ << ": " << std::strerror(errno)
-                  << "\n";
+        std::fprintf(stderr, "dorvanto: cannot open the event log %s: %s\n", path,
+                     std::strerror(errno));
         return;
     }
-    log_.emplace(f, file_);
-    log_->flushEachEvent = true;
+    // Flushed line by line, so that the file is whole at any moment.
+    log_.emplace(f, [file = file_.get()](std::string_view line) {
+        return std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
+               std::fflush(file) == 0;
+    });
     log_->onWriteError = [this] {
-        std::cerr << "dorvanto: cannot write the event log " << path_ << ": "
-                  << std::strerror(errno) << "\n";
+        std::fprintf(stderr, "dorvanto: cannot write the event log %s: %s\n", path_.c_str(),
+                     std::strerror(errno));
     };
     f.events = &*log_;
 }

@@ -2,7 +2,8 @@
 // game's own event log, both from the environment.
 #pragma once
 
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,9 @@ class EventLogFromEnvironment {
 
   private:
     std::string path_;
-    std::ofstream file_;
+    // Plain C files: a C++ file stream would bring up the whole C++ locale
+    // for a few lines of text.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_{nullptr, &std::fclose};
     std::optional<EventLog> log_;
 };
 

@@ -136,11 +136,14 @@ long whole(double v) {
 
 }  // namespace
 
+EventLog::EventLog(Frmmain& f, std::ostream& out)
+    : EventLog(f, [&out](std::string_view line) {
+          out.write(line.data(), static_cast<std::streamsize>(line.size()));
+          return static_cast<bool>(out);
+      }) {}
+
 void EventLog::end(const std::string& line) {
-    out_.write(line.data(), static_cast<std::streamsize>(line.size()));
-    if (flushEachEvent)
-        out_.flush();
-    if (!out_ && !failed_) {
+    if (!write_(line) && !failed_) {
         failed_ = true;
         if (onWriteError)
             onWriteError();

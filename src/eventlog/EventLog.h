@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "game/GameEvents.h"
 
@@ -16,11 +17,13 @@ namespace dv {
 
 class EventLog : public GameEvents {
   public:
-    EventLog(Frmmain& f, std::ostream& out) : f_(f), out_(out) {}
+    // Takes one whole line; false when it could not be written.
+    using Writer = std::function<bool(std::string_view line)>;
 
-    // Flush after every event, so that the file is whole at any moment.
-    bool flushEachEvent = false;
-    // Called once, at the first event the stream fails to take.
+    EventLog(Frmmain& f, Writer write) : f_(f), write_(std::move(write)) {}
+    EventLog(Frmmain& f, std::ostream& out);
+
+    // Called once, at the first line the output fails to take.
     std::function<void()> onWriteError;
     bool failed() const { return failed_; }
 
@@ -45,7 +48,7 @@ class EventLog : public GameEvents {
     void end(const std::string& line);
 
     Frmmain& f_;
-    std::ostream& out_;
+    Writer write_;
     std::string line_;  // reused for every line, so that it allocates once
     int match_ = 0;
     int hand_ = 0;

@@ -2,11 +2,14 @@
 #include "ui/WaveFile.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+
+#include "text/TextFile.h"
 
 namespace dv {
 namespace {
+
+// A sound goes whole into the server's cache; the game's own are a few kilobytes.
+constexpr std::size_t kMaiorSom = 16 << 20;
 
 std::uint32_t le(const std::string& s, std::size_t at, int bytes) {
     std::uint32_t v = 0;
@@ -18,10 +21,10 @@ std::uint32_t le(const std::string& s, std::size_t at, int bytes) {
 }  // namespace
 
 std::optional<Wave> readWave(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const FileRead read = readRegularFile(path, kMaiorSom);
+    if (read.status != ReadStatus::Read)
         return std::nullopt;
-    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string& file = read.bytes;
     if (file.size() < 12 || file.compare(0, 4, "RIFF") != 0 || file.compare(8, 4, "WAVE") != 0)
         return std::nullopt;
     Wave w;
