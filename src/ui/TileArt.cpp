@@ -44,18 +44,20 @@ QPainterPath tileShape(const QRectF& r) {
     return path;
 }
 
+// The top half of a standing tile, the left half of a lying one.
+QRectF firstHalf(const QRectF& r, bool standing) {
+    return standing ? QRectF(r.left(), r.top(), r.width(), r.height() / 2)
+                    : QRectF(r.left(), r.top(), r.width() / 2, r.height());
+}
+
 // The pips of one half; lying halves turn the pattern a quarter.
-void drawPips(QPainter& p, const QRectF& half, int n, bool standing) {
+void addPips(std::vector<QPointF>& centres, const QRectF& half, int n, bool standing) {
     double step = half.width() * 0.27;
-    double radius = half.width() * 0.095;
     QPointF c = half.center();
-    p.setBrush(QColor(24, 24, 28));
-    p.setPen(Qt::NoPen);
     for (auto [col, row] : kPips[n]) {
         if (!standing)
             std::swap(col, row);
-        QPointF at(c.x() + (col - 1) * step, c.y() + (row - 1) * step);
-        p.drawEllipse(at, radius, radius);
+        centres.emplace_back(c.x() + (col - 1) * step, c.y() + (row - 1) * step);
     }
 }
 
@@ -71,19 +73,31 @@ void drawFace(QPainter& p, const QRectF& r, int value, bool standing) {
     p.setPen(QPen(QColor(70, 64, 52), std::max(0.8, r.width() / 30)));
     p.drawPath(tileShape(r));
 
-    QRectF a = standing ? QRectF(r.left(), r.top(), r.width(), r.height() / 2)
-                        : QRectF(r.left(), r.top(), r.width() / 2, r.height());
-    QRectF b = standing ? a.translated(0, r.height() / 2) : a.translated(r.width() / 2, 0);
-    double inset = std::min(a.width(), a.height()) * 0.06;
+    const QRectF a = firstHalf(r, standing);
+    const double inset = std::min(a.width(), a.height()) * 0.06;
     p.setPen(QPen(QColor(110, 100, 84), std::max(0.8, r.width() / 36)));
     if (standing)
-        p.drawLine(QPointF(r.left() + inset * 2, b.top()), QPointF(r.right() - inset * 2, b.top()));
+        p.drawLine(QPointF(r.left() + inset * 2, r.center().y()),
+                   QPointF(r.right() - inset * 2, r.center().y()));
     else
-        p.drawLine(QPointF(b.left(), r.top() + inset * 2),
-                   QPointF(b.left(), r.bottom() - inset * 2));
-    drawPips(p, a, value / 10 % 7, standing);
-    drawPips(p, b, value % 10 % 7, standing);
+        p.drawLine(QPointF(r.center().x(), r.top() + inset * 2),
+                   QPointF(r.center().x(), r.bottom() - inset * 2));
+    const Pips pips = facePips(r, value, standing);
+    p.setBrush(kPipColour);
+    p.setPen(Qt::NoPen);
+    for (QPointF c : pips.centres)
+        p.drawEllipse(c, pips.radius, pips.radius);
     p.restore();
+}
+
+Pips facePips(const QRectF& r, int value, bool standing) {
+    const QRectF a = firstHalf(r, standing);
+    const QRectF b = standing ? a.translated(0, r.height() / 2) : a.translated(r.width() / 2, 0);
+    Pips pips;
+    pips.radius = a.width() * 0.095;
+    addPips(pips.centres, a, value / 10 % 7, standing);
+    addPips(pips.centres, b, value % 10 % 7, standing);
+    return pips;
 }
 
 namespace {
