@@ -21,11 +21,21 @@ double step(double distance, double steps, StepRounding r) {
 void slide(Platform& plat, Control& c, double L, double T, double steps, StepRounding r) {
     const double dx = step(c.Left - L, steps, r);
     const double dy = step(c.Top - T, steps, r);
-    for (int k = 1; k <= steps; ++k) {
+    long left = steps >= 1 ? static_cast<long>(std::floor(steps)) : 0;
+    while (left > 0) {
+        // Nothing can look at the picture during a quiet round: its steps
+        // are taken without a yield of their own.
+        for (long q = plat.passQuietRounds(5, left); q > 0; --q, --left) {
+            c.Left -= dx;
+            c.Top -= dy;
+        }
+        if (left == 0)
+            break;
         c.Left -= dx;
         c.Top -= dy;
         plat.Sleep(5);
         plat.DoEvents();
+        --left;
     }
 }
 

@@ -19,6 +19,23 @@ void HeadlessPlatform::DoEvents() {
     throwIfClosing();
 }
 
+long HeadlessPlatform::passQuietRounds(int ms, long most) {
+    if (closing())
+        return 0;
+    double next = nextInputAt();
+    if (!armed_.empty())
+        next = std::min(next, armed_.front()->dueAt);
+    // The clock moves by the same additions as Sleep's, so the round that
+    // makes something due is left to Sleep and DoEvents.
+    long n = 0;
+    while (n < most && now_ + ms < next) {
+        now_ += ms;
+        ++n;
+    }
+    yields += n;
+    return n;
+}
+
 void HeadlessPlatform::fireDue(bool waiting) {
     struct Waiting {
         bool& w;
