@@ -5,11 +5,13 @@
 
 namespace dv {
 
+// Looked for from the front: what is brought forward was mostly brought
+// forward a moment ago, so both the search and the shift stay short.
 void Surface::toFront(Control& c) {
-    auto it = std::find(order_.begin(), order_.end(), &c);
-    if (it == order_.end())
+    auto it = std::find(order_.rbegin(), order_.rend(), &c);
+    if (it == order_.rend())
         return;
-    std::rotate(it, it + 1, order_.end());
+    std::rotate(it.base() - 1, it.base(), order_.end());
 }
 
 void Surface::toBack(Control& c) {
