@@ -71,8 +71,14 @@ void VoltaPedra(Frmmain& f, int Index, TileRow& Pedras, bool Atras) {
 }
 
 bool EhBucha(const Frmmain& f) {
-    const std::string code = replaceAll(f.g.PedraAtual, " ", "");
-    return code.size() >= 2 && code[0] == code[1];
+    // The first two characters past the blanks.
+    char code[2];
+    int n = 0;
+    for (char c : f.g.PedraAtual) {
+        if (c != ' ' && n < 2)
+            code[n++] = c;
+    }
+    return n == 2 && code[0] == code[1];
 }
 
 }  // namespace dv

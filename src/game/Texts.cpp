@@ -1,6 +1,8 @@
 // Counting, trimming and editing the hand and line texts.
 #include "game/Texts.h"
 
+#include <algorithm>
+
 namespace dv {
 
 int ContaOcorrencias(std::string_view text, std::string_view part) {
@@ -9,6 +11,22 @@ int ContaOcorrencias(std::string_view text, std::string_view part) {
     if (part.empty())
         return 0;
     int n = 0;
+    // The rules count one digit or one two-digit code at a time: plain loops
+    // instead of a search per occurrence.
+    if (part.size() == 1) {
+        for (char c : text)
+            n += c == part[0];
+        return n;
+    }
+    if (part.size() == 2) {
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] == part[0] && text[i + 1] == part[1]) {
+                ++n;
+                ++i;
+            }
+        }
+        return n;
+    }
     for (std::size_t pos = text.find(part); pos != std::string_view::npos;
          pos = text.find(part, pos + part.size())) {
         ++n;
@@ -16,12 +34,12 @@ int ContaOcorrencias(std::string_view text, std::string_view part) {
     return n;
 }
 
-std::string trim(std::string_view s) {
+std::string_view trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos)
         return {};
     std::size_t e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
+    return s.substr(b, e - b + 1);
 }
 
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
@@ -36,6 +54,25 @@ std::string replaceAll(std::string_view s, std::string_view from, std::string_vi
     }
     out.append(s.substr(start));
     return out;
+}
+
+void removeAll(std::string& s, std::string_view part) {
+    if (part.empty())
+        return;
+    std::size_t pos = s.find(part);
+    if (pos == std::string::npos)
+        return;
+    // Kept text moves left over each occurrence, found left to right as
+    // replaceAll finds them.
+    std::size_t out = pos;
+    while (pos != std::string::npos) {
+        const std::size_t from = pos + part.size();
+        pos = s.find(part, from);
+        const std::size_t end = pos == std::string::npos ? s.size() : pos;
+        std::copy(s.begin() + from, s.begin() + end, s.begin() + out);
+        out += end - from;
+    }
+    s.resize(out);
 }
 
 void MontaTextoMao(const Hand& slots, std::string& text) {

@@ -13,11 +13,13 @@ namespace dv {
 // gives -1 and an empty part 0.
 int ContaOcorrencias(std::string_view text, std::string_view part);
 
-// Blanks removed from both ends.
-std::string trim(std::string_view s);
+// Blanks removed from both ends: a view into s.
+std::string_view trim(std::string_view s);
 
 // Every occurrence of from replaced by to.
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
+// The same with an empty to, in place; part must not lie inside s.
+void removeAll(std::string& s, std::string_view part);
 
 // The seven codes of the slots, each followed by one blank.
 void MontaTextoMao(const Hand& slots, std::string& text);

@@ -12,6 +12,7 @@ TEST(ContaOcorrencias, CountsWithoutOverlapAndMarksTheEmptyText) {
     } cases[] = {
         {"34 45 56", "5", 2}, {"34 45 56", "54", 0}, {"34 45 56", "45", 1}, {"", "5", -1},
         {"", "", -1},         {"34", "", 0},         {"555", "55", 1},      {"06 13 ", "06", 1},
+        {"5555", "55", 2},    {"5", "55", 0},        {"aaaa", "aa ", 0},    {"a a a a", "a a", 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ContaOcorrencias(c.text, c.part), c.count) << c.text << " / " << c.part;
@@ -25,6 +26,18 @@ TEST(HandText, RemovingACodeKeepsItsBlank) {
     for (const char* c : {"13", "00"})
         text = replaceAll(text, c, "");
     EXPECT_EQ(trim(text), "");
+}
+
+TEST(HandText, RemovingInPlaceLeavesWhatReplacingWithNothingLeaves) {
+    const char* cases[][2] = {
+        {"13 25 00 ", "25"}, {"13 25 00 ", "13"}, {"13 25 00 ", "00 "}, {"13 25 00 ", "44"},
+        {"25 25 25", "25"},  {"555", "55"},       {"", "25"},           {"13 25 ", ""},
+    };
+    for (const auto& [text, part] : cases) {
+        std::string inPlace = text;
+        removeAll(inPlace, part);
+        EXPECT_EQ(inPlace, replaceAll(text, part, "")) << text << " / " << part;
+    }
 }
 
 TEST(HandText, MontaTextoMaoWritesSevenCodesEachWithABlank) {
