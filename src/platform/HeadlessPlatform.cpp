@@ -2,6 +2,7 @@
 #include "platform/HeadlessPlatform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace dv {
@@ -25,12 +26,26 @@ long HeadlessPlatform::passQuietRounds(int ms, long most) {
     double next = nextInputAt();
     if (!armed_.empty())
         next = std::min(next, armed_.front()->dueAt);
-    // The clock moves by the same additions as Sleep's, so the round that
-    // makes something due is left to Sleep and DoEvents.
+    // The round that makes something due is left to Sleep and DoEvents.
     long n = 0;
-    while (n < most && now_ + ms < next) {
-        now_ += ms;
-        ++n;
+    if (now_ == std::floor(now_) && now_ < 0x1p52) {
+        // Whole milliseconds: n rounds of Sleep's additions make exactly now_ + n * ms.
+        if (next == std::numeric_limits<double>::infinity()) {
+            n = most;
+        } else {
+            const double room = std::ceil((next - now_) / ms) - 1;
+            n = room <= 0 ? 0 : room >= static_cast<double>(most) ? most : static_cast<long>(room);
+            while (n > 0 && now_ + static_cast<double>(n) * ms >= next)
+                --n;
+            while (n < most && now_ + static_cast<double>(n + 1) * ms < next)
+                ++n;
+        }
+        now_ += static_cast<double>(n) * ms;
+    } else {
+        while (n < most && now_ + ms < next) {
+            now_ += ms;
+            ++n;
+        }
     }
     yields += n;
     return n;
