@@ -2,7 +2,6 @@
 #include "platform/HeadlessPlatform.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace dv {
@@ -28,19 +27,17 @@ long HeadlessPlatform::passQuietRounds(int ms, long most) {
         next = std::min(next, armed_.front()->dueAt);
     // The round that makes something due is left to Sleep and DoEvents.
     long n = 0;
-    if (now_ == std::floor(now_) && now_ < 0x1p52) {
+    const auto whole = static_cast<long long>(now_);
+    if (now_ >= 0 && now_ < 0x1p52 && static_cast<double>(whole) == now_) {
         // Whole milliseconds: n rounds of Sleep's additions make exactly now_ + n * ms.
-        if (next == std::numeric_limits<double>::infinity()) {
-            n = most;
-        } else {
-            const double room = std::ceil((next - now_) / ms) - 1;
-            n = room <= 0 ? 0 : room >= static_cast<double>(most) ? most : static_cast<long>(room);
-            while (n > 0 && now_ + static_cast<double>(n) * ms >= next)
-                --n;
-            while (n < most && now_ + static_cast<double>(n + 1) * ms < next)
-                ++n;
-        }
-        now_ += static_cast<double>(n) * ms;
+        const auto at = [&](long k) { return now_ + static_cast<double>(k) * ms; };
+        const double gap = (next - now_) / ms;
+        n = gap >= static_cast<double>(most) ? most : gap > 0 ? static_cast<long>(gap) : 0;
+        while (n > 0 && at(n) >= next)
+            --n;
+        while (n < most && at(n + 1) < next)
+            ++n;
+        now_ = at(n);
     } else {
         while (n < most && now_ + ms < next) {
             now_ += ms;
