@@ -2,29 +2,59 @@
 #include "game/Texts.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace dv {
+
+namespace {
+
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+
+std::uint64_t oitoBytes(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// 0x80 in each byte of w that equals c, 0 in the others.
+std::uint64_t iguais(std::uint64_t w, char c) {
+    const std::uint64_t x = w ^ (kOnes * static_cast<unsigned char>(c));
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// How many bytes of m are 0x80.
+int marcados(std::uint64_t m) {
+    return static_cast<int>(((m >> 7) * kOnes) >> 56);
+}
+
+}  // namespace
 
 int ContaOcorrencias(std::string_view text, std::string_view part) {
     if (text.empty())
         return -1;
     if (part.empty())
         return 0;
+    // The rules count a digit or a two-digit code in the hand and line texts
+    // thousands of times a hand: these two are counted 8 bytes at a time.
+    // Two different characters cannot overlap, so each pair found counts.
+    const char* t = text.data();
+    std::size_t i = 0;
     int n = 0;
-    // The rules count one digit or one two-digit code at a time: plain loops
-    // instead of a search per occurrence.
     if (part.size() == 1) {
-        for (char c : text)
-            n += c == part[0];
+        for (; i + 8 <= text.size(); i += 8)
+            n += marcados(iguais(oitoBytes(t + i), part[0]));
+        for (; i < text.size(); ++i)
+            n += t[i] == part[0];
         return n;
     }
-    if (part.size() == 2) {
-        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-            if (text[i] == part[0] && text[i + 1] == part[1]) {
-                ++n;
-                ++i;
-            }
-        }
+    if (part.size() == 2 && part[0] != part[1]) {
+        for (; i + 9 <= text.size(); i += 8)
+            n +=
+                marcados(iguais(oitoBytes(t + i), part[0]) & iguais(oitoBytes(t + i + 1), part[1]));
+        for (; i + 1 < text.size(); ++i)
+            n += t[i] == part[0] && t[i + 1] == part[1];
         return n;
     }
     for (std::size_t pos = text.find(part); pos != std::string_view::npos;
