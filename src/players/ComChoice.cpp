@@ -2,6 +2,7 @@
 // pass, double first, scarce number, strong number. Ties go to the lowest slot.
 #include "players/ComChoice.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -21,10 +22,13 @@ std::array<int, 7> contaDigitos(std::string_view text) {
         n.fill(ContaOcorrencias(text, "0"));
         return n;
     }
+    // Without a branch per character: anything but a digit is counted in [7].
+    std::array<int, 8> todos{};
     for (char c : text) {
-        if (c >= '0' && c <= '6')
-            ++n[c - '0'];
+        const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
+        ++todos[d < 7 ? d : 7];
     }
+    std::copy_n(todos.begin(), 7, n.begin());
     return n;
 }
 
@@ -43,13 +47,16 @@ class Posicao {
         naLinha_ = contaDigitos(linha);
         naMaoNenhum_ = ContaOcorrencias(texto, "");
         naLinhaNenhum_ = ContaOcorrencias(linha, "");
+        int n = 0;
         for (int i = 1; i <= 7; ++i) {
             a_[i] = metade(mao_[i], 0);
             b_[i] = metade(mao_[i], 1);
             segura_[i] = f.naMao(s, i);
-            if (segura_[i] && (cabe(a_[i]) || cabe(b_[i])))
-                jogaveis_[nJogaveis_++] = i;
+            // Written always and kept only when playable: no branch to guess.
+            jogaveis_[n] = i;
+            n += segura_[i] && (cabe(a_[i]) || cabe(b_[i]));
         }
+        nJogaveis_ = n;
     }
 
     // An end digit, or kNenhum while the line is empty.
