@@ -101,7 +101,8 @@ bool VerificaBatida(Frmmain& f) {
     const Batida b = tipoDeBatida(g);
     g.TipoBatida = b.tipo;
     for (Seat s : kSeats) {
-        if (!trim(g.pedras(s)).empty())
+        // A hand text with anything but blanks still holds a tile.
+        if (g.pedras(s).find_first_not_of(' ') != std::string::npos)
             continue;
         ganhaPontos(f, s, b.pontos);
         const std::string unidade = b.pontos == 1 ? " Ponto" : " Pontos";
