@@ -2,6 +2,7 @@
 #include "game/Texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -29,6 +30,62 @@ int marcados(std::uint64_t m) {
     return static_cast<int>(((m >> 7) * kOnes) >> 56);
 }
 
+// Sixteen bytes in the compiler's portable vectors (SSE2, NEON).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// A hand or line text copied once into a block with zeros after it, so that
+// it is read 16 bytes at a time with no partial block at its end. Zero never
+// is a character the rules count.
+class Bloco {
+  public:
+    static constexpr std::size_t kMax = 240;
+    // Only for texts of at most kMax bytes.
+    explicit Bloco(std::string_view s) : n_((s.size() + 15) / 16) {
+        std::memset(b_ + s.size(), 0, 17);
+        std::memcpy(b_, s.data(), s.size());
+    }
+    int blocos() const { return static_cast<int>(n_); }
+    Bytes16 em(std::size_t at) const {
+        Bytes16 v;
+        std::memcpy(&v, b_ + at, sizeof v);
+        return v;
+    }
+
+  private:
+    std::size_t n_;
+    char b_[kMax + 32];
+};
+
+// The sum of the 16 counts of a vector in which the counts add up to less
+// than 256.
+int soma(Bytes16 v) {
+    std::uint64_t lo, hi;
+    std::memcpy(&lo, &v, 8);
+    std::memcpy(&hi, reinterpret_cast<const char*>(&v) + 8, 8);
+    return static_cast<int>(((lo * kOnes) >> 56) + ((hi * kOnes) >> 56));
+}
+
+Bytes16 todos(char c) {
+    return Bytes16{} + static_cast<unsigned char>(c);
+}
+
+// Occurrences of c, or of the pair c then d, in a block; each block adds at
+// most 16 to a count, and a block holds at most 15 blocks' worth.
+int contaUm(const Bloco& b, char c) {
+    Bytes16 n{};
+    for (int k = 0; k < b.blocos(); ++k)
+        n -= reinterpret_cast<Bytes16>(b.em(16 * k) == todos(c));
+    return soma(n);
+}
+
+int contaPar(const Bloco& b, char c, char d) {
+    Bytes16 n{};
+    for (int k = 0; k < b.blocos(); ++k) {
+        n -= reinterpret_cast<Bytes16>((b.em(16 * k) == todos(c)) & (b.em(16 * k + 1) == todos(d)));
+    }
+    return soma(n);
+}
+
 }  // namespace
 
 int ContaOcorrencias(std::string_view text, std::string_view part) {
@@ -37,8 +94,14 @@ int ContaOcorrencias(std::string_view text, std::string_view part) {
     if (part.empty())
         return 0;
     // The rules count a digit or a two-digit code in the hand and line texts
-    // thousands of times a hand: these two are counted 8 bytes at a time.
-    // Two different characters cannot overlap, so each pair found counts.
+    // thousands of times a hand: these two are counted 16 bytes at a time
+    // (8 in a longer text). Two different characters cannot overlap, so each
+    // pair found counts.
+    const bool curto = text.size() <= Bloco::kMax;
+    if (part.size() == 1 && part[0] != 0 && curto)
+        return contaUm(Bloco(text), part[0]);
+    if (part.size() == 2 && part[0] != part[1] && part[0] != 0 && part[1] != 0 && curto)
+        return contaPar(Bloco(text), part[0], part[1]);
     const char* t = text.data();
     std::size_t i = 0;
     int n = 0;
@@ -61,6 +124,29 @@ int ContaOcorrencias(std::string_view text, std::string_view part) {
          pos = text.find(part, pos + part.size())) {
         ++n;
     }
+    return n;
+}
+
+std::array<int, 7> ContaDigitos(std::string_view text) {
+    std::array<int, 7> n{};
+    if (text.size() > Bloco::kMax) {
+        for (int d = 0; d < 7; ++d)
+            n[d] = ContaOcorrencias(text, std::string(1, static_cast<char>('0' + d)));
+        return n;
+    }
+    if (text.empty()) {
+        n.fill(-1);
+        return n;
+    }
+    const Bloco b(text);
+    std::array<Bytes16, 7> c{};
+    for (int k = 0; k < b.blocos(); ++k) {
+        const Bytes16 v = b.em(16 * k);
+        for (int d = 0; d < 7; ++d)
+            c[d] -= reinterpret_cast<Bytes16>(v == todos(static_cast<char>('0' + d)));
+    }
+    for (int d = 0; d < 7; ++d)
+        n[d] = soma(c[d]);
     return n;
 }
 

@@ -2,6 +2,7 @@
 // deleting a code from a hand text and building hand texts.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ namespace dv {
 // Occurrences of part in text, from the left, not overlapping. An empty text
 // gives -1 and an empty part 0.
 int ContaOcorrencias(std::string_view text, std::string_view part);
+
+// ContaOcorrencias(text, d) for the seven digits "0" to "6", in one pass.
+std::array<int, 7> ContaDigitos(std::string_view text);
 
 // Blanks removed from both ends: a view into s.
 std::string_view trim(std::string_view s);

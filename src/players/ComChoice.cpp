@@ -2,7 +2,6 @@
 // pass, double first, scarce number, strong number. Ties go to the lowest slot.
 #include "players/ComChoice.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -15,23 +14,6 @@ namespace dv {
 
 namespace {
 
-// ContaOcorrencias(text, digit) for the seven digits in one pass over the text.
-std::array<int, 7> contaDigitos(std::string_view text) {
-    std::array<int, 7> n{};
-    if (text.empty()) {
-        n.fill(ContaOcorrencias(text, "0"));
-        return n;
-    }
-    // Without a branch per character: anything but a digit is counted in [7].
-    std::array<int, 8> todos{};
-    for (char c : text) {
-        const unsigned d = static_cast<unsigned char>(c) - unsigned{'0'};
-        ++todos[d < 7 ? d : 7];
-    }
-    std::copy_n(todos.begin(), 7, n.begin());
-    return n;
-}
-
 // The position as the rules weigh it, read once per turn: each tile's halves
 // as numbers, and the hand and line counts of every digit.
 class Posicao {
@@ -43,8 +25,8 @@ class Posicao {
             R_ = digito(p->direita);
         }
         const std::string& texto = f.g.pedras(s);
-        naMao_ = contaDigitos(texto);
-        naLinha_ = contaDigitos(linha);
+        naMao_ = ContaDigitos(texto);
+        naLinha_ = ContaDigitos(linha);
         naMaoNenhum_ = ContaOcorrencias(texto, "");
         naLinhaNenhum_ = ContaOcorrencias(linha, "");
         int n = 0;

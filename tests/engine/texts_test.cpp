@@ -36,6 +36,31 @@ TEST(ContaOcorrencias, CountsWithoutOverlapAndMarksTheEmptyText) {
     }
 }
 
+TEST(ContaOcorrencias, ALongTextCountsAsAShortOne) {
+    // Past a few hundred characters the count takes another path.
+    std::string longo;
+    for (int k = 0; k < 40; ++k)
+        longo += "01 12 20 ";
+    EXPECT_EQ(ContaOcorrencias(longo, "0"), 80);
+    EXPECT_EQ(ContaOcorrencias(longo, "12"), 40);
+    EXPECT_EQ(ContaOcorrencias(longo, "21"), 0);
+    EXPECT_EQ(ContaOcorrencias(longo, "0 "), 40);
+}
+
+TEST(ContaDigitos, AgreesWithCountingEachDigit) {
+    std::string longo;
+    for (int k = 0; k < 30; ++k)
+        longo += "01 12 23 34 45 56 66 ";
+    for (const std::string& text : {std::string(), std::string("   "), std::string("66"),
+                                    std::string("06 13 22 25 34 44 56 "), longo}) {
+        const std::array<int, 7> n = ContaDigitos(text);
+        for (int d = 0; d < 7; ++d) {
+            EXPECT_EQ(n[d], ContaOcorrencias(text, std::string(1, static_cast<char>('0' + d))))
+                << '"' << text << "\" digit " << d;
+        }
+    }
+}
+
 TEST(HandText, RemovingACodeKeepsItsBlank) {
     std::string text = "13 25 00 ";
     text = replaceAll(text, "25", "");
