@@ -101,8 +101,7 @@ bool VerificaBatida(Frmmain& f) {
     const Batida b = tipoDeBatida(g);
     g.TipoBatida = b.tipo;
     for (Seat s : kSeats) {
-        // A hand text with anything but blanks still holds a tile.
-        if (g.pedras(s).find_first_not_of(' ') != std::string::npos)
+        if (!soBrancos(g.pedras(s)))
             continue;
         ganhaPontos(f, s, b.pontos);
         const std::string unidade = b.pontos == 1 ? " Ponto" : " Pontos";

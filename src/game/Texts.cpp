@@ -150,6 +150,21 @@ std::array<int, 7> ContaDigitos(std::string_view text) {
     return n;
 }
 
+bool soBrancos(std::string_view s) {
+    // A played tile leaves its blanks behind: hand texts are mostly blanks,
+    // looked at 8 at a time.
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        if (oitoBytes(s.data() + i) != kOnes * ' ')
+            return false;
+    }
+    for (; i < s.size(); ++i) {
+        if (s[i] != ' ')
+            return false;
+    }
+    return true;
+}
+
 std::string_view trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos)

@@ -17,6 +17,9 @@ int ContaOcorrencias(std::string_view text, std::string_view part);
 // ContaOcorrencias(text, d) for the seven digits "0" to "6", in one pass.
 std::array<int, 7> ContaDigitos(std::string_view text);
 
+// Nothing but blanks, or nothing at all: a hand text with no tile left.
+bool soBrancos(std::string_view s);
+
 // Blanks removed from both ends: a view into s.
 std::string_view trim(std::string_view s);
 

@@ -61,6 +61,20 @@ TEST(ContaDigitos, AgreesWithCountingEachDigit) {
     }
 }
 
+TEST(HandText, OnlyBlanksMeansNoTileLeft) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"       ", true},
+        {"                     ", true},
+        {"44", false},
+        {"            44 ", false},
+        {"06                   ", false},
+        {"         x", false},
+    };
+    for (const auto& [text, empty] : cases)
+        EXPECT_EQ(soBrancos(text), empty) << '"' << text << '"';
+}
+
 TEST(HandText, RemovingACodeKeepsItsBlank) {
     std::string text = "13 25 00 ";
     text = replaceAll(text, "25", "");
