@@ -8,7 +8,7 @@
 namespace dv::bench {
 
 int tilesOnLine(const Frmmain& f) {
-    const std::string linha = trim(f.g.Linha);
+    const std::string_view linha = trim(f.g.Linha);
     return linha.empty() ? 0 : ContaOcorrencias(linha, " ") + 1;
 }
 

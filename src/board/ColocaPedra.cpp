@@ -3,15 +3,17 @@
 #include "board/Placement.h"
 
 #include <string>
+#include <string_view>
 
 namespace dv {
 
 namespace {
 
+// Views, so that each comparison starts from the lengths.
 struct Choice {
-    const char* lado;
+    std::string_view lado;
     std::string GameState::*word;
-    const char* value;
+    std::string_view value;
     void (*step)(Frmmain&, int, TileRow&);
     const char* name;
 };

@@ -16,16 +16,41 @@ double step(double distance, double steps, StepRounding r) {
                                         : std::floor(distance) / steps;
 }
 
+// A whole number of twips well inside the range where doubles count exactly.
+bool inteiro(double v) {
+    return v > -0x1p40 && v < 0x1p40 && v == static_cast<double>(static_cast<long long>(v));
+}
+
 }  // namespace
 
 void slide(Platform& plat, Control& c, double L, double T, double steps, StepRounding r) {
     const double dx = step(c.Left - L, steps, r);
     const double dy = step(c.Top - T, steps, r);
-    for (int k = 1; k <= steps; ++k) {
+    long left = steps >= 1 ? static_cast<long>(std::floor(steps)) : 0;
+    // Whole-twip steps from a whole-twip place land exactly where their sum
+    // says; fractional ones are taken one by one, rounding as they go.
+    const bool somaExata = inteiro(dx) && inteiro(dy) && inteiro(c.Left) && inteiro(c.Top);
+    while (left > 0) {
+        // Nothing can look at the picture during a quiet round: its steps
+        // are taken without a yield of their own.
+        const long q = plat.passQuietRounds(5, left);
+        if (somaExata) {
+            c.Left -= static_cast<double>(q) * dx;
+            c.Top -= static_cast<double>(q) * dy;
+        } else {
+            for (long k = 0; k < q; ++k) {
+                c.Left -= dx;
+                c.Top -= dy;
+            }
+        }
+        left -= q;
+        if (left == 0)
+            break;
         c.Left -= dx;
         c.Top -= dy;
         plat.Sleep(5);
         plat.DoEvents();
+        --left;
     }
 }
 
@@ -61,8 +86,14 @@ void VoltaPedra(Frmmain& f, int Index, TileRow& Pedras, bool Atras) {
 }
 
 bool EhBucha(const Frmmain& f) {
-    const std::string code = replaceAll(f.g.PedraAtual, " ", "");
-    return code.size() >= 2 && code[0] == code[1];
+    // The first two characters past the blanks.
+    char code[2];
+    int n = 0;
+    for (char c : f.g.PedraAtual) {
+        if (c != ' ' && n < 2)
+            code[n++] = c;
+    }
+    return n == 2 && code[0] == code[1];
 }
 
 }  // namespace dv

@@ -1,6 +1,8 @@
 // Each game event written as one line of JSON.
 #include "eventlog/EventLog.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,99 +16,133 @@ namespace dv {
 
 namespace {
 
-// The length of the text's leading whole 8-byte words with nothing to escape
-// (no control character, quote or backslash), tested a word at a time.
-std::size_t plainPrefix(std::string_view s) {
+// Whether any byte of the 8 needs escaping (a control character, quote or
+// backslash); a byte after a true one may show too, which only sends the
+// word to the byte-by-byte path.
+bool needsEscape(std::uint64_t w) {
     constexpr std::uint64_t ones = 0x0101010101010101;
     constexpr std::uint64_t highs = ones * 0x80;
-    // A high bit in each byte below n; a byte after a true one may show too.
-    auto below = [](std::uint64_t w, std::uint64_t n) { return (w - ones * n) & ~w & highs; };
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        if (below(w, 0x20) | below(w ^ (ones * '"'), 1) | below(w ^ (ones * '\\'), 1))
-            break;
-    }
-    return i;
+    auto below = [](std::uint64_t x, std::uint64_t n) { return (x - ones * n) & ~x & highs; };
+    return (below(w, 0x20) | below(w ^ (ones * '"'), 1) | below(w ^ (ones * '\\'), 1)) != 0;
 }
 
+// The bytes that JSON escapes.
+constexpr std::array<bool, 256> kEscapes = [] {
+    std::array<bool, 256> e{};
+    for (int c = 0; c < 0x20; ++c)
+        e[c] = true;
+    e['"'] = e['\\'] = true;
+    return e;
+}();
+
 // One event's JSON object, built in a single buffer and written at once.
+// The buffer is written through a pointer after one check of its room per
+// piece; it only grows, so after the first long line it never moves again.
 class Line {
   public:
-    explicit Line(std::string& buf) : buf_(buf) { buf_.assign("{\"ev\":"); }
+    explicit Line(std::string& buf) : buf_(buf) { put("{\"ev\":"); }
 
-    Line& ev(std::string_view name) {
-        text(name);
-        return *this;
+    Line& ev(std::string_view name) { return text(name); }
+    // Keys are literals: their length is known here, and so is their copy.
+    template <std::size_t N>
+    Line& key(const char (&name)[N]) {
+        char* p = room(N + 3);
+        *p++ = ',';
+        *p++ = '"';
+        std::memcpy(p, name, N - 1);
+        p += N - 1;
+        *p++ = '"';
+        *p++ = ':';
+        return at(p);
     }
-    Line& key(std::string_view name) {
-        buf_ += ",\"";
-        buf_ += name;
-        buf_ += "\":";
-        return *this;
+    template <std::size_t N>
+    Line& str(const char (&name)[N], std::string_view v) {
+        return key(name).text(v);
     }
-    Line& str(std::string_view name, std::string_view v) { return key(name).text(v); }
-    Line& num(std::string_view name, long v) { return key(name).number(v); }
-    Line& flag(std::string_view name, bool v) {
-        key(name);
-        buf_ += v ? "true" : "false";
-        return *this;
+    template <std::size_t N>
+    Line& num(const char (&name)[N], long v) {
+        return key(name).number(v);
+    }
+    template <std::size_t N>
+    Line& flag(const char (&name)[N], bool v) {
+        return key(name).raw(v ? "true" : "false");
     }
     Line& text(std::string_view s) {
-        buf_ += '"';
-        std::size_t from = 0;
-        for (std::size_t i = plainPrefix(s); i < s.size(); ++i) {
-            const auto c = static_cast<unsigned char>(s[i]);
-            if (c == '"' || c == '\\' || c < 0x20) {
-                buf_.append(s.substr(from, i - from));
-                escaped(c);
-                from = i + 1;
-            }
+        // Each character takes at most six bytes, as \u001f does.
+        char* p = room(s.size() * 6 + 2);
+        *p++ = '"';
+        const char* q = s.data();
+        const char* const end = q + s.size();
+        // Whole words with nothing to escape are copied as words.
+        for (; end - q >= 8; q += 8, p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, q, 8);
+            if (needsEscape(w))
+                break;
+            std::memcpy(p, &w, 8);
         }
-        buf_.append(s.substr(from));
-        buf_ += '"';
-        return *this;
+        for (; q < end; ++q) {
+            const auto c = static_cast<unsigned char>(*q);
+            if (kEscapes[c])
+                p = escaped(p, c);
+            else
+                *p++ = *q;
+        }
+        *p++ = '"';
+        return at(p);
     }
     Line& number(long v) {
-        char digits[24];
-        auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-        buf_.append(digits, end);
-        return *this;
+        char* p = room(24);
+        return at(std::to_chars(p, p + 24, v).ptr);
     }
-    Line& raw(std::string_view s) {
-        buf_ += s;
-        return *this;
-    }
+    Line& raw(std::string_view s) { return at(copy(room(s.size()), s)); }
     // The four seats' numbers, in seat order.
-    template <typename Get>
-    Line& four(std::string_view name, Get get) {
+    template <std::size_t N, typename Get>
+    Line& four(const char (&name)[N], Get get) {
         key(name);
         for (Seat s : kSeats) {
-            buf_ += s == Seat::Jog ? '[' : ',';
+            raw(s == Seat::Jog ? "[" : ",");
             number(get(s));
         }
-        buf_ += ']';
-        return *this;
+        return raw("]");
     }
-    const std::string& close() {
-        buf_ += "}\n";
-        return buf_;
+    std::string_view close() {
+        raw("}\n");
+        return {buf_.data(), n_};
     }
 
   private:
-    void escaped(unsigned char c) {
+    // A pointer to n free bytes at the end of the line.
+    char* room(std::size_t n) {
+        if (n_ + n > buf_.size()) [[unlikely]]
+            grow(n);
+        return buf_.data() + n_;
+    }
+    [[gnu::noinline]] void grow(std::size_t n) {
+        buf_.resize(std::max(buf_.size() * 2, n_ + n + 1024));
+    }
+    Line& at(char* end) {
+        n_ = static_cast<std::size_t>(end - buf_.data());
+        return *this;
+    }
+    Line& put(std::string_view s) { return raw(s); }
+    static char* copy(char* p, std::string_view s) {
+        std::memcpy(p, s.data(), s.size());
+        return p + s.size();
+    }
+    static char* escaped(char* p, unsigned char c) {
         static constexpr char hex[] = "0123456789abcdef";
+        *p++ = '\\';
         if (c < 0x20) {
-            const char code[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
-            buf_.append(code, sizeof code);
-        } else {
-            buf_ += '\\';
-            buf_ += static_cast<char>(c);
+            const char code[] = {'u', '0', '0', hex[c >> 4], hex[c & 15]};
+            return copy(p, {code, sizeof code});
         }
+        *p++ = static_cast<char>(c);
+        return p;
     }
 
-    std::string& buf_;
+    std::string& buf_;  // its size is the room; the line is its first n_ bytes
+    std::size_t n_ = 0;
 };
 
 // The text without its leading and trailing spaces, without a copy.
@@ -130,19 +166,39 @@ std::string_view face(const Control& tile, char (&buf)[16]) {
     return {buf, 3};
 }
 
+// Places are mostly whole twips already: those skip the library's rounding.
 long whole(double v) {
+    if (v > -0x1p52 && v < 0x1p52) {
+        const auto n = static_cast<long>(v);
+        if (static_cast<double>(n) == v)
+            return n;
+    }
     return std::lround(v);
 }
 
 }  // namespace
 
-EventLog::EventLog(Frmmain& f, std::ostream& out)
-    : EventLog(f, [&out](std::string_view line) {
-          out.write(line.data(), static_cast<std::streamsize>(line.size()));
-          return static_cast<bool>(out);
-      }) {}
+namespace {
 
-void EventLog::end(const std::string& line) {
+bool writeLine(std::ostream& out, std::string_view line) {
+    const auto n = static_cast<std::streamsize>(line.size());
+    // Straight to the buffer when write's guard would do nothing else: a
+    // good stream with no tied stream to flush and no flush after each write.
+    if (out.good() && !out.tie() && !(out.flags() & std::ios::unitbuf)) {
+        if (out.rdbuf()->sputn(line.data(), n) != n)
+            out.setstate(std::ios::badbit);
+    } else {
+        out.write(line.data(), n);
+    }
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+EventLog::EventLog(Frmmain& f, std::ostream& out)
+    : EventLog(f, [&out](std::string_view line) { return writeLine(out, line); }) {}
+
+void EventLog::end(std::string_view line) {
     if (!write_(line) && !failed_) {
         failed_ = true;
         if (onWriteError)

@@ -45,11 +45,11 @@ class EventLog : public GameEvents {
 
   private:
     // Writes the event's whole line and notices a failed write.
-    void end(const std::string& line);
+    void end(std::string_view line);
 
     Frmmain& f_;
     Writer write_;
-    std::string line_;  // reused for every line, so that it allocates once
+    std::string line_;  // room reused for every line, so that it allocates once
     int match_ = 0;
     int hand_ = 0;
     bool failed_ = false;

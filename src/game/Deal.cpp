@@ -1,14 +1,16 @@
 // The shuffle of the 28 tiles into Monte, each drawn once.
 #include "game/Deal.h"
 
+#include <string_view>
+
 #include "game/Frmmain.h"
 
 namespace dv {
 
 namespace {
-constexpr const char* kTileSet[28] = {"00", "01", "02", "03", "04", "05", "06", "11", "12", "13",
-                                      "14", "15", "16", "22", "23", "24", "25", "26", "33", "34",
-                                      "35", "36", "44", "45", "46", "55", "56", "66"};
+constexpr std::string_view kTileSet[28] = {
+    "00", "01", "02", "03", "04", "05", "06", "11", "12", "13", "14", "15", "16", "22",
+    "23", "24", "25", "26", "33", "34", "35", "36", "44", "45", "46", "55", "56", "66"};
 }
 
 // Monte holds each tile once, so where a tile stands answers for all the

@@ -132,25 +132,7 @@ void layoutTable(Frmmain& f) {
     f.CurHand.Visible = false;
 }
 
-// Slot 1's place and the step to each next slot.
-struct HandRow {
-    double left, top, dLeft, dTop;
-};
-
-// Indexed by seat: Jog, Com1, Com2, Com3.
-constexpr HandRow kHandRows[4] = {
-    {4140, kJogTop, kPitch, 0},
-    {kCom1Left, 5940, 0, -kPitch},
-    {7440, kCom2Top, -kPitch, 0},
-    {kCom3Left, 2640, 0, kPitch},
-};
-
 }  // namespace
-
-Lugar lugarNaMao(Seat s, int i) {
-    const HandRow& r = kHandRows[seatIndex(s)];
-    return {r.left + r.dLeft * (i - 1), r.top + r.dTop * (i - 1)};
-}
 
 Frmmain::Frmmain(Platform& platform, Random& random, std::string dir)
     : plat(platform),
@@ -216,13 +198,6 @@ std::int16_t& Frmmain::indice(Seat s) {
 
 std::int16_t Frmmain::indice(Seat s) const {
     return this->*kIndice[seatIndex(s)];
-}
-
-bool Frmmain::naMao(Seat s, int i) const {
-    // Only the place across the row counts: a tile closing up is still in the hand.
-    const Control& c = row(s)[i];
-    const Lugar home = lugarNaMao(s, i);
-    return kHandRows[seatIndex(s)].dLeft != 0 ? c.Top == home.Top : c.Left == home.Left;
 }
 
 void Frmmain::habilitaJog(bool on) {

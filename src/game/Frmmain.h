@@ -35,8 +35,25 @@ inline constexpr int kPitch = 555;
 struct Lugar {
     double Left, Top;
 };
+
+// Slot 1's place and the step to each next slot.
+struct HandRow {
+    double left, top, dLeft, dTop;
+};
+
+// Indexed by seat: Jog, Com1, Com2, Com3.
+inline constexpr HandRow kHandRows[4] = {
+    {4140, kJogTop, kPitch, 0},
+    {kCom1Left, 5940, 0, -kPitch},
+    {7440, kCom2Top, -kPitch, 0},
+    {kCom3Left, 2640, 0, kPitch},
+};
+
 // Where slot i (1..7) of a seat's hand row rests.
-Lugar lugarNaMao(Seat s, int i);
+inline Lugar lugarNaMao(Seat s, int i) {
+    const HandRow& r = kHandRows[seatIndex(s)];
+    return {r.left + r.dLeft * (i - 1), r.top + r.dTop * (i - 1)};
+}
 
 class Frmmain {
   public:
@@ -106,6 +123,17 @@ class Frmmain {
   private:
     GameEvents noEvents_;
 };
+
+// Read at every step of the computer's weighing and of the closing up: kept
+// where the compiler can see it.
+inline bool Frmmain::naMao(Seat s, int i) const {
+    // Only the place across the row counts: a tile closing up is still in the hand.
+    constexpr TileRow Frmmain::*kRows[4] = {&Frmmain::Jog, &Frmmain::Com1, &Frmmain::Com2,
+                                            &Frmmain::Com3};
+    const Control& c = (this->*kRows[seatIndex(s)])[i];
+    const Lugar home = lugarNaMao(s, i);
+    return kHandRows[seatIndex(s)].dLeft != 0 ? c.Top == home.Top : c.Left == home.Left;
+}
 
 void ZeraVar(Frmmain& f);
 void MontaTextosMaos(Frmmain& f);

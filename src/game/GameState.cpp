@@ -49,7 +49,7 @@ std::int16_t GameState::soma(Seat s) const {
     return this->*kSoma[seatIndex(s)];
 }
 
-std::string reversed(const std::string& code) {
+std::string reversed(std::string_view code) {
     return std::string(code.rbegin(), code.rend());
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/Seat.h"
 
@@ -54,6 +55,6 @@ struct GameState {
 };
 
 // Reversed code: "25" -> "52".
-std::string reversed(const std::string& code);
+std::string reversed(std::string_view code);
 
 }  // namespace dv

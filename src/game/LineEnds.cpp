@@ -16,8 +16,9 @@ std::optional<Pontas> PontasDaLinha(std::string_view linha) {
 
 void RecalculaPontas(GameState& g) {
     const std::optional<Pontas> p = PontasDaLinha(g.Linha);
-    g.PontaEsquerda = p ? std::string(1, p->esquerda) : "";
-    g.PontaDireita = p ? std::string(1, p->direita) : "";
+    // Assigned in place: the two ends are read again at every move.
+    g.PontaEsquerda.assign(p ? 1 : 0, p ? p->esquerda : ' ');
+    g.PontaDireita.assign(p ? 1 : 0, p ? p->direita : ' ');
 }
 
 }  // namespace dv

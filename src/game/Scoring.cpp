@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/MessageBoxes.h"
 #include "game/Texts.h"
@@ -13,12 +14,12 @@ namespace dv {
 
 namespace {
 
-std::string firstChar(const std::string& s) {
-    return s.empty() ? std::string() : s.substr(0, 1);
+std::string_view firstChar(std::string_view s) {
+    return s.substr(0, 1);
 }
 
-std::string lastChar(const std::string& s) {
-    return s.empty() ? std::string() : s.substr(s.size() - 1);
+std::string_view lastChar(std::string_view s) {
+    return s.empty() ? s : s.substr(s.size() - 1);
 }
 
 void ganhaPontos(Frmmain& f, Seat s, int a) {
@@ -48,9 +49,9 @@ struct Batida {
 };
 
 Batida tipoDeBatida(const GameState& g) {
-    const std::string anterior = trim(g.LinhaAnterior), pedra = trim(g.PedraAtual);
-    const std::string PL = firstChar(anterior), PR = lastChar(anterior);
-    const std::string TL = firstChar(pedra), TR = lastChar(pedra);
+    const std::string_view anterior = trim(g.LinhaAnterior), pedra = trim(g.PedraAtual);
+    const std::string_view PL = firstChar(anterior), PR = lastChar(anterior);
+    const std::string_view TL = firstChar(pedra), TR = lastChar(pedra);
     const bool longa = g.Linha.size() >= 11;
     if (TL == TR && PL == PR && longa)
         return {" Bateu com bucha nas duas pontas e ", 4};
@@ -70,14 +71,14 @@ int SomaPontos(const std::string& handText) {
     return soma;
 }
 
-void TestaJogoFechado(Frmmain& f, const std::string& tile) {
+void TestaJogoFechado(Frmmain& f, std::string_view tile) {
     GameState& g = f.g;
-    const std::string linha = trim(g.Linha);
-    const std::string R = lastChar(linha), L = firstChar(linha);
+    const std::string_view linha = trim(g.Linha);
+    const std::string_view R = lastChar(linha), L = firstChar(linha);
     if (ContaOcorrencias(linha, L) != 8 || ContaOcorrencias(linha, R) != 8)
         return;
     for (Seat s : kSeats) {
-        g.pedras(s) = replaceAll(g.pedras(s), tile, "");
+        removeAll(g.pedras(s), tile);
         g.soma(s) = static_cast<std::int16_t>(SomaPontos(g.pedras(s)));
     }
     std::string& mensagem = f.FrmBox1.LblMess.Caption;
@@ -100,7 +101,7 @@ bool VerificaBatida(Frmmain& f) {
     const Batida b = tipoDeBatida(g);
     g.TipoBatida = b.tipo;
     for (Seat s : kSeats) {
-        if (!trim(g.pedras(s)).empty())
+        if (!soBrancos(g.pedras(s)))
             continue;
         ganhaPontos(f, s, b.pontos);
         const std::string unidade = b.pontos == 1 ? " Ponto" : " Pontos";
@@ -112,7 +113,7 @@ bool VerificaBatida(Frmmain& f) {
         MostraFrmBox1(f);
         return true;
     }
-    g.LinhaAnterior = trim(g.Linha);
+    g.LinhaAnterior.assign(trim(g.Linha));
     return false;
 }
 

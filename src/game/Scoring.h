@@ -9,7 +9,7 @@ namespace dv {
 
 int SomaPontos(const std::string& handText);
 // The blocked-line test run inside AtualizaLinha after every join attempt.
-void TestaJogoFechado(Frmmain& f, const std::string& tile);
+void TestaJogoFechado(Frmmain& f, std::string_view tile);
 bool VerificaBatida(Frmmain& f);
 void MostraPedras(Frmmain& f);
 

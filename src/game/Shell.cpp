@@ -1,7 +1,35 @@
 // The table's sounds, the start-up, and the close, help and options buttons.
 #include "game/Shell.h"
 
+#include <array>
+#include <string>
+
 namespace dv {
+
+namespace {
+
+// The table's wave files in the program's folder, built once rather than at
+// every sound; [n] is the file numbered n.
+struct Sons {
+    std::string pasta;
+    std::string embaralha;
+    std::array<std::string, 5> joga, pega;
+};
+
+const Sons& sons(const std::string& pasta) {
+    static Sons s;
+    if (s.embaralha.empty() || s.pasta != pasta) {
+        s.pasta = pasta;
+        s.embaralha = pasta + "/embaralha.wav";
+        for (int n = 1; n <= 4; ++n) {
+            s.joga[n] = pasta + "/joga" + std::to_string(n) + ".wav";
+            s.pega[n] = pasta + "/pega" + std::to_string(n) + ".wav";
+        }
+    }
+    return s;
+}
+
+}  // namespace
 
 void TocaSom(Frmmain& f, bool embaralha, bool joga, bool pega) {
     if (!f.somLigado())
@@ -9,11 +37,11 @@ void TocaSom(Frmmain& f, bool embaralha, bool joga, bool pega) {
     f.rnd.reseedFromTimeOfDay();
     int n = f.rnd.below(4) + 1;
     if (embaralha) {
-        f.plat.playSound(f.programDir + "/embaralha.wav");
+        f.plat.playSound(sons(f.programDir).embaralha);
     } else if (joga) {
-        f.plat.playSound(f.programDir + "/joga" + std::to_string(n) + ".wav");
+        f.plat.playSound(sons(f.programDir).joga[n]);
     } else if (pega) {
-        f.plat.playSound(f.programDir + "/pega" + std::to_string(n) + ".wav");
+        f.plat.playSound(sons(f.programDir).pega[n]);
     }
 }
 

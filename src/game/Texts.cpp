@@ -1,14 +1,125 @@
 // Counting, trimming and editing the hand and line texts.
 #include "game/Texts.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 namespace dv {
+
+namespace {
+
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+
+std::uint64_t oitoBytes(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// 0x80 in each byte of w that equals c, 0 in the others.
+std::uint64_t iguais(std::uint64_t w, char c) {
+    const std::uint64_t x = w ^ (kOnes * static_cast<unsigned char>(c));
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// How many bytes of m are 0x80.
+int marcados(std::uint64_t m) {
+    return static_cast<int>(((m >> 7) * kOnes) >> 56);
+}
+
+// Sixteen bytes in the compiler's portable vectors (SSE2, NEON).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// A hand or line text copied once into a block with zeros after it, so that
+// it is read 16 bytes at a time with no partial block at its end. Zero never
+// is a character the rules count.
+class Bloco {
+  public:
+    static constexpr std::size_t kMax = 240;
+    // Only for texts of at most kMax bytes.
+    explicit Bloco(std::string_view s) : n_((s.size() + 15) / 16) {
+        std::memset(b_ + s.size(), 0, 17);
+        std::memcpy(b_, s.data(), s.size());
+    }
+    int blocos() const { return static_cast<int>(n_); }
+    Bytes16 em(std::size_t at) const {
+        Bytes16 v;
+        std::memcpy(&v, b_ + at, sizeof v);
+        return v;
+    }
+
+  private:
+    std::size_t n_;
+    char b_[kMax + 32];
+};
+
+// The sum of the 16 counts of a vector in which the counts add up to less
+// than 256.
+int soma(Bytes16 v) {
+    std::uint64_t lo, hi;
+    std::memcpy(&lo, &v, 8);
+    std::memcpy(&hi, reinterpret_cast<const char*>(&v) + 8, 8);
+    return static_cast<int>(((lo * kOnes) >> 56) + ((hi * kOnes) >> 56));
+}
+
+Bytes16 todos(char c) {
+    return Bytes16{} + static_cast<unsigned char>(c);
+}
+
+// Occurrences of c, or of the pair c then d, in a block; each block adds at
+// most 16 to a count, and a block holds at most 15 blocks' worth.
+int contaUm(const Bloco& b, char c) {
+    Bytes16 n{};
+    for (int k = 0; k < b.blocos(); ++k)
+        n -= reinterpret_cast<Bytes16>(b.em(16 * k) == todos(c));
+    return soma(n);
+}
+
+int contaPar(const Bloco& b, char c, char d) {
+    Bytes16 n{};
+    for (int k = 0; k < b.blocos(); ++k) {
+        n -= reinterpret_cast<Bytes16>((b.em(16 * k) == todos(c)) & (b.em(16 * k + 1) == todos(d)));
+    }
+    return soma(n);
+}
+
+}  // namespace
 
 int ContaOcorrencias(std::string_view text, std::string_view part) {
     if (text.empty())
         return -1;
     if (part.empty())
         return 0;
+    // The rules count a digit or a two-digit code in the hand and line texts
+    // thousands of times a hand: these two are counted 16 bytes at a time
+    // (8 in a longer text). Two different characters cannot overlap, so each
+    // pair found counts.
+    const bool curto = text.size() <= Bloco::kMax;
+    if (part.size() == 1 && part[0] != 0 && curto)
+        return contaUm(Bloco(text), part[0]);
+    if (part.size() == 2 && part[0] != part[1] && part[0] != 0 && part[1] != 0 && curto)
+        return contaPar(Bloco(text), part[0], part[1]);
+    const char* t = text.data();
+    std::size_t i = 0;
     int n = 0;
+    if (part.size() == 1) {
+        for (; i + 8 <= text.size(); i += 8)
+            n += marcados(iguais(oitoBytes(t + i), part[0]));
+        for (; i < text.size(); ++i)
+            n += t[i] == part[0];
+        return n;
+    }
+    if (part.size() == 2 && part[0] != part[1]) {
+        for (; i + 9 <= text.size(); i += 8)
+            n +=
+                marcados(iguais(oitoBytes(t + i), part[0]) & iguais(oitoBytes(t + i + 1), part[1]));
+        for (; i + 1 < text.size(); ++i)
+            n += t[i] == part[0] && t[i + 1] == part[1];
+        return n;
+    }
     for (std::size_t pos = text.find(part); pos != std::string_view::npos;
          pos = text.find(part, pos + part.size())) {
         ++n;
@@ -16,12 +127,50 @@ int ContaOcorrencias(std::string_view text, std::string_view part) {
     return n;
 }
 
-std::string trim(std::string_view s) {
+std::array<int, 7> ContaDigitos(std::string_view text) {
+    std::array<int, 7> n{};
+    if (text.size() > Bloco::kMax) {
+        for (int d = 0; d < 7; ++d)
+            n[d] = ContaOcorrencias(text, std::string(1, static_cast<char>('0' + d)));
+        return n;
+    }
+    if (text.empty()) {
+        n.fill(-1);
+        return n;
+    }
+    const Bloco b(text);
+    std::array<Bytes16, 7> c{};
+    for (int k = 0; k < b.blocos(); ++k) {
+        const Bytes16 v = b.em(16 * k);
+        for (int d = 0; d < 7; ++d)
+            c[d] -= reinterpret_cast<Bytes16>(v == todos(static_cast<char>('0' + d)));
+    }
+    for (int d = 0; d < 7; ++d)
+        n[d] = soma(c[d]);
+    return n;
+}
+
+bool soBrancos(std::string_view s) {
+    // A played tile leaves its blanks behind: hand texts are mostly blanks,
+    // looked at 8 at a time.
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        if (oitoBytes(s.data() + i) != kOnes * ' ')
+            return false;
+    }
+    for (; i < s.size(); ++i) {
+        if (s[i] != ' ')
+            return false;
+    }
+    return true;
+}
+
+std::string_view trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(' ');
     if (b == std::string_view::npos)
         return {};
     std::size_t e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
+    return s.substr(b, e - b + 1);
 }
 
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
@@ -36,6 +185,25 @@ std::string replaceAll(std::string_view s, std::string_view from, std::string_vi
     }
     out.append(s.substr(start));
     return out;
+}
+
+void removeAll(std::string& s, std::string_view part) {
+    if (part.empty())
+        return;
+    std::size_t pos = s.find(part);
+    if (pos == std::string::npos)
+        return;
+    // Kept text moves left over each occurrence, found left to right as
+    // replaceAll finds them.
+    std::size_t out = pos;
+    while (pos != std::string::npos) {
+        const std::size_t from = pos + part.size();
+        pos = s.find(part, from);
+        const std::size_t end = pos == std::string::npos ? s.size() : pos;
+        std::copy(s.begin() + from, s.begin() + end, s.begin() + out);
+        out += end - from;
+    }
+    s.resize(out);
 }
 
 void MontaTextoMao(const Hand& slots, std::string& text) {

@@ -2,6 +2,7 @@
 // deleting a code from a hand text and building hand texts.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -13,11 +14,19 @@ namespace dv {
 // gives -1 and an empty part 0.
 int ContaOcorrencias(std::string_view text, std::string_view part);
 
-// Blanks removed from both ends.
-std::string trim(std::string_view s);
+// ContaOcorrencias(text, d) for the seven digits "0" to "6", in one pass.
+std::array<int, 7> ContaDigitos(std::string_view text);
+
+// Nothing but blanks, or nothing at all: a hand text with no tile left.
+bool soBrancos(std::string_view s);
+
+// Blanks removed from both ends: a view into s.
+std::string_view trim(std::string_view s);
 
 // Every occurrence of from replaced by to.
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
+// The same with an empty to, in place; part must not lie inside s.
+void removeAll(std::string& s, std::string_view part);
 
 // The seven codes of the slots, each followed by one blank.
 void MontaTextoMao(const Hand& slots, std::string& text);

@@ -25,6 +25,8 @@ struct Control {
     Image Picture;
     Cursor MousePointer = Cursor::Default;
     std::string Caption;
+    // Bookkeeping for the surface it lies on: its place in that surface's list.
+    int zSlot = -1;
 
     // Assigning an image gives the control the image's size.
     void setPicture(const Image& img);

@@ -2,6 +2,8 @@
 #include "platform/HeadlessPlatform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 namespace dv {
@@ -17,6 +19,36 @@ void HeadlessPlatform::DoEvents() {
     if (anythingDue())
         fireDue(false);
     throwIfClosing();
+}
+
+long HeadlessPlatform::passQuietRounds(int ms, long most) {
+    if (closing())
+        return 0;
+    double next = nextInputAt();
+    if (!armed_.empty())
+        next = std::min(next, armed_.front()->dueAt);
+    // The round that makes something due is left to Sleep and DoEvents.
+    const auto at = [this, ms](long k) { return now_ + static_cast<double>(k) * ms; };
+    const double gap = (next - now_) / ms;
+    long n = gap >= static_cast<double>(most) ? most : gap > 0 ? static_cast<long>(gap) : 0;
+    while (n > 0 && at(n) >= next)
+        --n;
+    while (n < most && at(n + 1) < next)
+        ++n;
+    // Within one binade every sum is exact, so n of Sleep's additions give
+    // at(n); across a power of two they may round, and are made one by one.
+    const auto binade = [](double x) { return std::bit_cast<std::uint64_t>(x) >> 52; };
+    if (binade(at(n + 1)) == binade(now_)) {
+        now_ = at(n);
+    } else {
+        n = 0;
+        while (n < most && now_ + ms < next) {
+            now_ += ms;
+            ++n;
+        }
+    }
+    yields += n;
+    return n;
 }
 
 void HeadlessPlatform::fireDue(bool waiting) {

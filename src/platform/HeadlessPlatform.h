@@ -22,6 +22,7 @@ class HeadlessPlatform : public Platform {
     void Sleep(int ms) override;
     void DoEvents() override;
     double now() const override { return now_; }
+    long passQuietRounds(int ms, long most) override;
     void playSound(const std::string& path) override;
     void matchStarting() override { ++matchesStarted; }
     bool openDocument(const std::string& path) override {

@@ -24,6 +24,10 @@ class Platform {
     virtual void DoEvents() = 0;
     // Milliseconds since the platform started.
     virtual double now() const = 0;
+    // Runs up to `most` rounds of Sleep(ms) then DoEvents() in which nothing
+    // would be delivered (no timer due, no input, no close) and says how many
+    // it ran. A platform that cannot know ahead runs none.
+    virtual long passQuietRounds(int /*ms*/, long /*most*/) { return 0; }
     // Asks for an immediate repaint of the windows.
     virtual void refresh() {}
 

@@ -13,7 +13,14 @@ class Random {
     // A generator that reseeds from the wall clock's seconds since midnight.
     static Random fromTimeOfDay();
 
-    double next();
+    // splitmix64: portable, so a seed gives the same deal on every machine.
+    double next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) * 0x1.0p-53;
+    }
     void reseedFromTimeOfDay();
     // floor(next() * n): 0 .. n-1
     int below(int n) { return static_cast<int>(next() * n); }

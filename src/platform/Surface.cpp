@@ -5,22 +5,54 @@
 
 namespace dv {
 
+void Surface::add(Control& c) {
+    c.zSlot = static_cast<int>(entries_.size());
+    entries_.push_back({&c, ++front_});
+    order_.push_back(&c);
+}
+
+// The slot the control keeps is a hint: a control copied or reset since, or
+// added to another surface after this one, is looked for.
+Surface::Entry* Surface::entry(Control& c) {
+    if (c.zSlot >= 0 && c.zSlot < static_cast<int>(entries_.size()) && entries_[c.zSlot].c == &c)
+        return &entries_[c.zSlot];
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&c](const Entry& e) { return e.c == &c; });
+    if (it == entries_.end())
+        return nullptr;
+    c.zSlot = static_cast<int>(it - entries_.begin());
+    return &*it;
+}
+
 void Surface::toFront(Control& c) {
-    auto it = std::find(order_.begin(), order_.end(), &c);
-    if (it == order_.end())
-        return;
-    std::rotate(it, it + 1, order_.end());
+    if (Entry* e = entry(c)) {
+        e->stamp = ++front_;
+        sorted_ = false;
+    }
 }
 
 void Surface::toBack(Control& c) {
-    auto it = std::find(order_.begin(), order_.end(), &c);
-    if (it == order_.end())
-        return;
-    std::rotate(order_.begin(), it, it + 1);
+    if (Entry* e = entry(c)) {
+        e->stamp = --back_;
+        sorted_ = false;
+    }
+}
+
+const std::vector<Control*>& Surface::zOrder() const {
+    if (!sorted_) {
+        std::vector<Entry> byStamp = entries_;
+        std::sort(byStamp.begin(), byStamp.end(),
+                  [](const Entry& a, const Entry& b) { return a.stamp < b.stamp; });
+        for (std::size_t i = 0; i < byStamp.size(); ++i)
+            order_[i] = byStamp[i].c;
+        sorted_ = true;
+    }
+    return order_;
 }
 
 Control* Surface::hitTest(double x, double y) const {
-    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    const std::vector<Control*>& order = zOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
         if ((*it)->Visible && (*it)->contains(x, y))
             return *it;
     }
@@ -28,8 +60,9 @@ Control* Surface::hitTest(double x, double y) const {
 }
 
 int Surface::depth(const Control& c) const {
-    auto it = std::find(order_.begin(), order_.end(), &c);
-    return it == order_.end() ? -1 : static_cast<int>(it - order_.begin());
+    const std::vector<Control*>& order = zOrder();
+    auto it = std::find(order.begin(), order.end(), &c);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
 }
 
 }  // namespace dv

@@ -14,20 +14,6 @@ namespace dv {
 
 namespace {
 
-// ContaOcorrencias(text, digit) for the seven digits in one pass over the text.
-std::array<int, 7> contaDigitos(std::string_view text) {
-    std::array<int, 7> n{};
-    if (text.empty()) {
-        n.fill(ContaOcorrencias(text, "0"));
-        return n;
-    }
-    for (char c : text) {
-        if (c >= '0' && c <= '6')
-            ++n[c - '0'];
-    }
-    return n;
-}
-
 // The position as the rules weigh it, read once per turn: each tile's halves
 // as numbers, and the hand and line counts of every digit.
 class Posicao {
@@ -39,15 +25,20 @@ class Posicao {
             R_ = digito(p->direita);
         }
         const std::string& texto = f.g.pedras(s);
-        naMao_ = contaDigitos(texto);
-        naLinha_ = contaDigitos(linha);
+        naMao_ = ContaDigitos(texto);
+        naLinha_ = ContaDigitos(linha);
         naMaoNenhum_ = ContaOcorrencias(texto, "");
         naLinhaNenhum_ = ContaOcorrencias(linha, "");
+        int n = 0;
         for (int i = 1; i <= 7; ++i) {
             a_[i] = metade(mao_[i], 0);
             b_[i] = metade(mao_[i], 1);
             segura_[i] = f.naMao(s, i);
+            // Written always and kept only when playable: no branch to guess.
+            jogaveis_[n] = i;
+            n += segura_[i] && (cabe(a_[i]) || cabe(b_[i]));
         }
+        nJogaveis_ = n;
     }
 
     // An end digit, or kNenhum while the line is empty.
@@ -60,7 +51,10 @@ class Posicao {
     int naLinha(int d) const { return d == kNenhum ? naLinhaNenhum_ : naLinha_[d]; }
     bool segura(int i) const { return segura_[i]; }
     bool cabe(int d) const { return d == L_ || d == R_; }
-    bool jogavel(int i) const { return segura_[i] && (cabe(a_[i]) || cabe(b_[i])); }
+    // The slots that could be laid now, lowest first: the rules that look
+    // for a tile to lay skip the others.
+    const int* begin() const { return jogaveis_.data(); }
+    const int* end() const { return jogaveis_.data() + nJogaveis_; }
     const std::string& codigo(int i) const { return mao_[i]; }
 
   private:
@@ -77,6 +71,8 @@ class Posicao {
     int naMaoNenhum_ = 0, naLinhaNenhum_ = 0;
     std::array<int, 8> a_{}, b_{};
     std::array<bool, 8> segura_{};
+    std::array<int, 7> jogaveis_{};
+    int nJogaveis_ = 0;
 };
 
 Jogada joga(int slot, const char* lado = "") {
@@ -111,8 +107,8 @@ std::optional<int> saidaLivre(const Posicao& p) {
 }
 
 std::optional<int> buchaPrimeiro(const Posicao& p) {
-    for (int i = 1; i <= 7; ++i) {
-        if (p.jogavel(i) && p.bucha(i))
+    for (int i : p) {
+        if (p.bucha(i))
             return i;
     }
     return std::nullopt;
@@ -121,9 +117,7 @@ std::optional<int> buchaPrimeiro(const Posicao& p) {
 // Lays the tile whose free digit is already n times on the line.
 std::optional<Jogada> numeroEscasso(const Posicao& p, const ComSeat& c) {
     for (int n : c.escassos) {
-        for (int i = 1; i <= 7; ++i) {
-            if (!p.jogavel(i))
-                continue;
+        for (int i : p) {
             const int a = p.a(i), b = p.b(i);
             if (a == p.R() && p.naLinha(b) == n)
                 return joga(i, "Direito");
@@ -141,9 +135,7 @@ std::optional<Jogada> numeroEscasso(const Posicao& p, const ComSeat& c) {
 // Keeps the free digit the seat holds most of; at n = 1 any playable tile.
 std::optional<int> numeroForte(const Posicao& p) {
     for (int n = 7; n >= 1; --n) {
-        for (int i = 1; i <= 7; ++i) {
-            if (!p.jogavel(i))
-                continue;
+        for (int i : p) {
             const int a = p.a(i), b = p.b(i);
             if ((p.cabe(b) && p.naMao(a) >= n) || (p.cabe(a) && p.naMao(b) >= n))
                 return i;

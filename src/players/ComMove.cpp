@@ -30,7 +30,7 @@ void ComMover(Frmmain& f, Seat s, int Index) {
         f.events->move(e);
         return;
     }
-    g.pedras(s) = replaceAll(g.pedras(s), codigo, "");
+    removeAll(g.pedras(s), codigo);
     const int face = codeValue(trim(g.PedraAtual));
     f.row(s)[Index].setPicture(comSeat(s).empe ? faceE(face) : faceD(face));
     f.plat.Sleep(900);

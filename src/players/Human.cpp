@@ -171,7 +171,7 @@ void JogMover(Frmmain& f, int Index) {
         refuse(f, Index, ev, true);
         return;
     }
-    g.PedrasJog = replaceAll(g.PedrasJog, code, "");
+    removeAll(g.PedrasJog, code);
     if (code == "66")
         g.SaidaDuploSeis = false;
     ev.accepted = true;

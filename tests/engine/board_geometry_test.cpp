@@ -41,7 +41,7 @@ struct Table : test::Table {
     // Slot 1 of the seat, at rest, holding the tile that PedraAtual names.
     Control& tile(Seat s, const std::string& pedra) {
         f.g.PedraAtual = pedra;
-        return test::restInHand(f, s, 1, trim(pedra));
+        return test::restInHand(f, s, 1, std::string(trim(pedra)));
     }
     // The arm of lado with this heading, pending turn and end marker.
     void arm(const std::string& lado, const char* rumo, const char* curva, const Rect& m) {

@@ -108,7 +108,7 @@ inline std::vector<Laid> playRandomLine(Frmmain& f, Random& pick, bool pastGoing
     std::vector<Laid> laid;
     for (int turn = 0, passes = 0; passes < 4; ++turn) {
         const Seat s = kSeats[turn % 4];
-        const std::string linha = trim(f.g.Linha);
+        const std::string linha(trim(f.g.Linha));
         const std::optional<Pontas> p = PontasDaLinha(linha);
         struct Option {
             int slot;
@@ -138,7 +138,7 @@ inline std::vector<Laid> playRandomLine(Frmmain& f, Random& pick, bool pastGoing
         f.g.pedras(s) = replaceAll(f.g.pedras(s), code, "");
         Control& tile = f.row(s)[o.slot];
         if (s != Seat::Jog)
-            tile.setPicture(handFace(s, trim(f.g.PedraAtual)));
+            tile.setPicture(handFace(s, std::string(trim(f.g.PedraAtual))));
         const char* step = ColocaPedra(f, o.slot, f.row(s));
         laid.push_back({s, &tile, o.lado, step, rectOf(tile), tile.Picture});
         if (onLaid)

@@ -10,12 +10,69 @@ TEST(ContaOcorrencias, CountsWithoutOverlapAndMarksTheEmptyText) {
         const char* part;
         int count;
     } cases[] = {
-        {"34 45 56", "5", 2}, {"34 45 56", "54", 0}, {"34 45 56", "45", 1}, {"", "5", -1},
-        {"", "", -1},         {"34", "", 0},         {"555", "55", 1},      {"06 13 ", "06", 1},
+        {"34 45 56", "5", 2},
+        {"34 45 56", "54", 0},
+        {"34 45 56", "45", 1},
+        {"", "5", -1},
+        {"", "", -1},
+        {"34", "", 0},
+        {"555", "55", 1},
+        {"06 13 ", "06", 1},
+        {"5555", "55", 2},
+        {"5", "55", 0},
+        {"aaaa", "aa ", 0},
+        {"a a a a", "a a", 2},
+        // A line longer than 8 characters, hits at its start, middle and end.
+        {"01 12 20 00 03 36 60 04 45 50", "0", 8},
+        {"01 12 20 00 03 36 60 04 45 50", "01", 1},
+        {"01 12 20 00 03 36 60 04 45 50", "60", 1},
+        {"01 12 20 00 03 36 60 04 45 50", "50", 1},
+        {"01 12 20 00 03 36 60 04 45 50", "00", 1},
+        {"01 12 20 00 03 36 60 04 45 50", "02", 0},
+        {"12 12 12 12 12 12 12 12 12 12", "12", 10},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ContaOcorrencias(c.text, c.part), c.count) << c.text << " / " << c.part;
     }
+}
+
+TEST(ContaOcorrencias, ALongTextCountsAsAShortOne) {
+    // Past a few hundred characters the count takes another path.
+    std::string longo;
+    for (int k = 0; k < 40; ++k)
+        longo += "01 12 20 ";
+    EXPECT_EQ(ContaOcorrencias(longo, "0"), 80);
+    EXPECT_EQ(ContaOcorrencias(longo, "12"), 40);
+    EXPECT_EQ(ContaOcorrencias(longo, "21"), 0);
+    EXPECT_EQ(ContaOcorrencias(longo, "0 "), 40);
+}
+
+TEST(ContaDigitos, AgreesWithCountingEachDigit) {
+    std::string longo;
+    for (int k = 0; k < 30; ++k)
+        longo += "01 12 23 34 45 56 66 ";
+    for (const std::string& text : {std::string(), std::string("   "), std::string("66"),
+                                    std::string("06 13 22 25 34 44 56 "), longo}) {
+        const std::array<int, 7> n = ContaDigitos(text);
+        for (int d = 0; d < 7; ++d) {
+            EXPECT_EQ(n[d], ContaOcorrencias(text, std::string(1, static_cast<char>('0' + d))))
+                << '"' << text << "\" digit " << d;
+        }
+    }
+}
+
+TEST(HandText, OnlyBlanksMeansNoTileLeft) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"       ", true},
+        {"                     ", true},
+        {"44", false},
+        {"            44 ", false},
+        {"06                   ", false},
+        {"         x", false},
+    };
+    for (const auto& [text, empty] : cases)
+        EXPECT_EQ(soBrancos(text), empty) << '"' << text << '"';
 }
 
 TEST(HandText, RemovingACodeKeepsItsBlank) {
@@ -25,6 +82,18 @@ TEST(HandText, RemovingACodeKeepsItsBlank) {
     for (const char* c : {"13", "00"})
         text = replaceAll(text, c, "");
     EXPECT_EQ(trim(text), "");
+}
+
+TEST(HandText, RemovingInPlaceLeavesWhatReplacingWithNothingLeaves) {
+    const char* cases[][2] = {
+        {"13 25 00 ", "25"}, {"13 25 00 ", "13"}, {"13 25 00 ", "00 "}, {"13 25 00 ", "44"},
+        {"25 25 25", "25"},  {"555", "55"},       {"", "25"},           {"13 25 ", ""},
+    };
+    for (const auto& [text, part] : cases) {
+        std::string inPlace = text;
+        removeAll(inPlace, part);
+        EXPECT_EQ(inPlace, replaceAll(text, part, "")) << text << " / " << part;
+    }
 }
 
 TEST(HandText, MontaTextoMaoWritesSevenCodesEachWithABlank) {

@@ -2,7 +2,7 @@
 #include "StandIn.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 #include "game/HandStart.h"
 #include "game/LineEnds.h"
@@ -20,6 +20,21 @@ namespace {
 bool live(const Control& c) {
     return c.Visible && c.Enabled;
 }
+
+// A few slots or tiles, kept without the heap: the stand-in lists them at
+// every decision.
+template <std::size_t N>
+class Few {
+  public:
+    void push_back(int x) { v_[n_++] = x; }
+    bool empty() const { return n_ == 0; }
+    int size() const { return n_; }
+    int operator[](int i) const { return v_[i]; }
+
+  private:
+    std::array<int, N> v_{};
+    int n_ = 0;
+};
 
 }  // namespace
 
@@ -89,7 +104,7 @@ void StandIn::newGame(double delay) {
 }
 
 bool StandIn::takeTile() {
-    std::vector<int> shown;
+    Few<28> shown;
     for (int i = 0; i < 28; ++i) {
         if (f_.PedrasEm[i].Visible)
             shown.push_back(i);
@@ -102,7 +117,7 @@ bool StandIn::takeTile() {
         // A second click on the tile just taken reaches the handler, which ignores it.
         at(50, [&f, last] { PedrasEm_Click(f, last); });
     }
-    const int pick = shown[rnd_.below(static_cast<int>(shown.size()))];
+    const int pick = shown[rnd_.below(shown.size())];
     const double delay = chance(0.15) ? 5 : 100 + rnd_.next() * 300;
     at(delay, [&f, pick] {
         if (live(f.PedrasEm[pick]))
@@ -110,7 +125,7 @@ bool StandIn::takeTile() {
     });
     if (chance(0.2)) {
         // Another click while the first tile is still sliding: shut out by the pointer.
-        const int other = shown[rnd_.below(static_cast<int>(shown.size()))];
+        const int other = shown[rnd_.below(shown.size())];
         at(delay + 3, [&f, other] {
             if (live(f.PedrasEm[other]))
                 PedrasEm_Click(f, other);
@@ -122,7 +137,7 @@ bool StandIn::takeTile() {
 bool StandIn::playTurn() {
     if (f_.g.Vez != seatId(Seat::Jog))
         return false;
-    std::vector<int> inHand, playable, misfits;
+    Few<7> inHand, playable, misfits;
     for (int i = 1; i <= 7; ++i) {
         if (!f_.naMao(Seat::Jog, i) || !f_.Jog[i].Visible)
             continue;
@@ -131,7 +146,7 @@ bool StandIn::playTurn() {
     }
     if (playable.empty())
         return false;
-    auto any = [&](const std::vector<int>& v) { return v[rnd_.below(static_cast<int>(v.size()))]; };
+    auto any = [&](const Few<7>& v) { return v[rnd_.below(v.size())]; };
     const double r = rnd_.next();
     if (r < 0.1) {
         flip(any(inHand));
@@ -147,26 +162,26 @@ bool StandIn::playTurn() {
 }
 
 void StandIn::drag(int slot, double left, double top, double delay) {
-    Frmmain& f = f_;
-    bool& holding = holding_;
-    const float X = 210, Y = 420;
-    at(delay, [&f, &holding, slot, X, Y] {
-        if (!live(f.Jog[slot]))
+    // Captures small enough for std::function to hold without the heap.
+    static constexpr float X = 210, Y = 420;
+    at(delay, [this, slot] {
+        if (!live(f_.Jog[slot]))
             return;
-        holding = true;
-        Jog_MouseDown(f, slot, 1, 0, X, Y);
+        holding_ = true;
+        Jog_MouseDown(f_, slot, 1, 0, X, Y);
     });
-    at(delay + 40, [&f, slot, X, Y, left, top] {
+    Frmmain& f = f_;
+    at(delay + 40, [&f, slot, left, top] {
         const Control& t = f.Jog[slot];
         if (!live(t))
             return;
         Jog_MouseMove(f, slot, 1, 0, static_cast<float>(X + left - t.Left),
                       static_cast<float>(Y + top - t.Top));
     });
-    at(delay + 80, [&f, &holding, slot, X, Y] {
-        holding = false;
-        if (live(f.Jog[slot]))
-            Jog_MouseUp(f, slot, 1, 0, X, Y);
+    at(delay + 80, [this, slot] {
+        holding_ = false;
+        if (live(f_.Jog[slot]))
+            Jog_MouseUp(f_, slot, 1, 0, X, Y);
     });
 }
 
@@ -183,12 +198,12 @@ void StandIn::flip(int slot) {
 }
 
 void StandIn::rearrange(int slot) {
-    std::vector<int> others;
+    Few<7> others;
     for (int k = 1; k <= 7; ++k) {
         if (k != slot && f_.naMao(Seat::Jog, k))
             others.push_back(k);
     }
-    const int k = others[rnd_.below(static_cast<int>(others.size()))];
+    const int k = others[rnd_.below(others.size())];
     const double offset = rnd_.next() * 500 - 250;
     drag(slot, f_.Jog[k].Left + offset, kJogTop - 200 * rnd_.next(), 150);
 }
