@@ -58,4 +58,4 @@ wait
 grep -E "Maximum resident|Exit status|Elapsed" $shot/time.txt
 INNER
 chmod +x "$inner"
-xvfb-run -a -s "-screen 0 1920x1080x24" "$inner" "$program" "$play_seconds"
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$inner" "$program" "$play_seconds"

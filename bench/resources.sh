@@ -35,7 +35,7 @@ trap 'kill $app $xvfb 2>/dev/null || true' EXIT
 
 start_x() {  # WIDTHxHEIGHT
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb=$!
     exec 3>&-
     for _ in $(seq 100); do

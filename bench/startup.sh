@@ -40,4 +40,4 @@ sorted=($(printf '%s\n' "${times[@]}" | sort -n))
 echo "median: ${sorted[$(( ${#sorted[@]} / 2 ))]} ms (min ${sorted[0]}, max ${sorted[-1]})"
 INNER
 chmod +x "$inner"
-xvfb-run -a -s "-screen 0 1920x1080x24" "$inner" "$program" "$runs"
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$inner" "$program" "$runs"

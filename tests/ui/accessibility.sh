@@ -45,4 +45,4 @@ wait $game 2>/dev/null
 exit $fail
 INNER
 chmod +x "$work/inner"
-dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" "$work/inner" "$work" "$here"
+dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$work/inner" "$work" "$here"

@@ -35,4 +35,4 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$program" inner
+dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$0" "$program" inner

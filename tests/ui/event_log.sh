@@ -78,7 +78,7 @@ DORVANTO_SEED=abc DORVANTO_EVENT_LOG=$work/none/x.log DORVANTO_QUIT_AFTER_MS=450
 INNER
 chmod +x "$work/inner"
 
-dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" "$work/inner" "$work"
+dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$work/inner" "$work"
 status=$?
 [ $status -eq 0 ] || exit $status
 

@@ -19,7 +19,7 @@ export XDG_RUNTIME_DIR="$work/run" HOME="$work" DORVANTO_SEED=4242 DORVANTO_EVEN
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" \
+dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
     /usr/bin/python3 "$here/keyboard_player.py" "$work/dorvanto" "$work/hand.log"
 status=$?
 log=$work/hand.log

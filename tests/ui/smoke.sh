@@ -71,4 +71,4 @@ exit $status
 INNER
 chmod +x "$inner"
 # The private bus ends with the test, and with it anything it started.
-dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24" "$inner" "$program" "$out" "$python" "$screen"
+dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$inner" "$program" "$out" "$python" "$screen"

@@ -106,7 +106,7 @@ fi
 exit $status
 INNER
 chmod +x "$inner"
-run=(xvfb-run -a -s "-screen 0 1920x1080x24" "$inner" "$mode" "$program" "$probe" "$here")
+run=(xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$inner" "$mode" "$program" "$probe" "$here")
 if [ "$mode" = server ]; then
     "$here/sound_server.sh" "${run[@]}"
 else
