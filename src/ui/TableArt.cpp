@@ -155,11 +155,19 @@ void drawTable(QPainter& p, const QRectF& r, double s) {
 
 void drawScoreBox(QPainter& p, const QRectF& r) {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    double k = r.height() * 0.18;
+    const QRectF box = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    const double k = r.height() * 0.18;
+    // Only the outline is antialiased: it covers the fill's edge, and a fill
+    // with partly covered pixels on every row costs this thread several times
+    // as much as a plain one.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(8, 48, 26, 210));
+    p.drawRoundedRect(box, k, k);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kGold, std::max(1.0, r.height() / 30)));
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), k, k);
+    p.drawRoundedRect(box, k, k);
     p.restore();
 }
 
