@@ -18,6 +18,9 @@ void BM_SplashShown(benchmark::State& state) {
         dv::Frmmain f(plat, rnd, "/nonexistent");
         dv::TableWindow table(f, plat);
         table.resize(1920, 1080);
+        // As the program shows it: the scene's panels, the splash among
+        // them, come up with the first sync.
+        table.sync();
         table.show();
         table.repaint();
         QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 // The table picture with its painted frame and buttons, the score boxes, push
 // buttons, the message-box background and the splash.
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRadialGradient>
 
 #include "ui/ArtKit.h"
@@ -56,6 +57,61 @@ void drawTab(QPainter& p, const QRectF& r, const QString& caption, double s) {
     p.drawText(r, Qt::AlignCenter, caption);
 }
 
+// The table's rounded corners over the window's background: each drawn as the
+// corner of a small rounded rectangle, clipped to the corner's own square.
+void drawTableCorners(QPainter& p, const QRectF& r, double s) {
+    const double k = 10 * s;
+    const double dpr = devicePixelRatio(p);
+    for (bool right : {false, true}) {
+        for (bool bottom : {false, true}) {
+            const QPointF corner(right ? r.right() - k : r.left(),
+                                 bottom ? r.bottom() - k : r.top());
+            const QRectF square = devicePixelsAround(QRectF(corner, QSizeF(k, k)), dpr);
+            const QRectF small(right ? r.right() - 3 * k : r.left(),
+                               bottom ? r.bottom() - 3 * k : r.top(), 3 * k, 3 * k);
+            p.save();
+            p.setClipRect(square);
+            p.fillRect(square, kWindowBackground);
+            p.drawRoundedRect(small, k, k);
+            p.restore();
+        }
+    }
+}
+
+// A wooden frame's wood only where the felt leaves it showing, since every
+// pixel painted twice costs each full repaint: strips above and below the
+// felt as far as its rounded corners reach, and its two sides between. Inner
+// edges fall on device pixels so that neighbouring strips leave no seam.
+void drawWood(QPainter& p, const QRectF& r, const QRectF& felt, double feltRadius) {
+    const double dpr = devicePixelRatio(p);
+    auto snap = [dpr](double v) { return std::round(v * dpr) / dpr; };
+    // The felt's rounded corners and the partly covered pixels along its edge.
+    const double reach = feltRadius + 1;
+    const double top = snap(felt.top() + reach);
+    const double bottom = snap(felt.bottom() - reach);
+    const double left = snap(felt.left() + 1);
+    const double right = snap(felt.right() - 1);
+    QLinearGradient wood(r.topLeft(), r.bottomRight());
+    wood.setColorAt(0, kWoodLight);
+    wood.setColorAt(1, kWood);
+    p.setPen(Qt::NoPen);
+    p.setBrush(wood);
+    // One fill for the two strips: Qt shares a fill of many rows out to its
+    // threads, where two short ones stay on this one.
+    QPainterPath strips;
+    strips.addRect(QRectF(r.left(), r.top(), r.width(), top - r.top()));
+    strips.addRect(QRectF(r.left(), bottom, r.width(), r.bottom() - bottom));
+    p.drawPath(strips);
+    // The sides in short pieces instead: sharing out a few pixels a row costs
+    // this thread more than painting them.
+    const double piece = 32 / dpr;
+    for (double y = top; y < bottom; y += piece) {
+        const double h = std::min(piece, bottom - y);
+        p.drawRect(QRectF(r.left(), y, left - r.left(), h));
+        p.drawRect(QRectF(right, y, r.right() - right, h));
+    }
+}
+
 }  // namespace
 
 QFont labelFont(double s) {
@@ -69,14 +125,10 @@ int labelFloorPixels(double s) {
 void drawTable(QPainter& p, const QRectF& r, double s) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient wood(r.topLeft(), r.bottomRight());
-    wood.setColorAt(0, kWoodLight);
-    wood.setColorAt(1, kWood);
-    p.setPen(Qt::NoPen);
-    p.setBrush(wood);
-    p.drawRoundedRect(r, 10 * s, 10 * s);
-
     QRectF felt = at(r, s, 6, 33, 788, 533);
+    drawWood(p, r, felt, 6 * s);
+    drawTableCorners(p, r, s);
+
     QRadialGradient cloth(felt.center(), felt.width() * 0.62);
     cloth.setColorAt(0, kFelt.lighter(118));
     cloth.setColorAt(1, kFelt.darker(112));
@@ -103,11 +155,19 @@ void drawTable(QPainter& p, const QRectF& r, double s) {
 
 void drawScoreBox(QPainter& p, const QRectF& r) {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    double k = r.height() * 0.18;
+    const QRectF box = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    const double k = r.height() * 0.18;
+    // Only the outline is antialiased: it covers the fill's edge, and a fill
+    // with partly covered pixels on every row costs this thread several times
+    // as much as a plain one.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(8, 48, 26, 210));
+    p.drawRoundedRect(box, k, k);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
     p.setPen(QPen(kGold, std::max(1.0, r.height() / 30)));
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), k, k);
+    p.drawRoundedRect(box, k, k);
     p.restore();
 }
 
@@ -158,11 +218,8 @@ void drawSplash(QPainter& p, const QRectF& r) {
     double s = r.width() / 482;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient wood(r.topLeft(), r.bottomRight());
-    wood.setColorAt(0, kWoodLight);
-    wood.setColorAt(1, kWood);
-    p.fillRect(r, wood);
     QRectF felt = r.adjusted(10 * s, 10 * s, -10 * s, -10 * s);
+    drawWood(p, r, felt, 8 * s);
     QRadialGradient cloth(felt.center(), felt.width() * 0.6);
     cloth.setColorAt(0, kFelt.lighter(125));
     cloth.setColorAt(1, kFelt.darker(115));

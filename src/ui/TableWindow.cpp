@@ -15,6 +15,7 @@
 #include "keyboard/Vez.h"
 #include "players/Computer.h"
 #include "players/Human.h"
+#include "ui/ArtKit.h"
 #include "ui/FocusArt.h"
 #include "ui/TableArt.h"
 
@@ -148,9 +149,21 @@ void TableWindow::resizeEvent(QResizeEvent*) {
 
 void TableWindow::paintBackground(QPainter& p) {
     // Drawn straight into the backing store: a copy of the screen-sized
-    // artwork would cost more memory than the drawing costs time.
-    p.fillRect(rect(), art::kWindowBackground);
-    art::drawTable(p, toPixels(0, 0, kTableWidth, kTableHeight), scale());
+    // artwork would cost more memory than the drawing costs time. The
+    // window's own background only shows around the table and under the
+    // table's partly covered edge pixels.
+    const QRectF table = toPixels(0, 0, kTableWidth, kTableHeight);
+    const QRectF inside = art::devicePixelsWithin(table, art::devicePixelRatio(p));
+    const QRectF all = rect();
+    for (const QRectF& r :
+         {QRectF(all.topLeft(), QPointF(all.right(), inside.top())),
+          QRectF(QPointF(all.left(), inside.bottom()), all.bottomRight()),
+          QRectF(all.left(), inside.top(), inside.left(), inside.height()),
+          QRectF(QPointF(inside.right(), inside.top()), QPointF(all.right(), inside.bottom()))}) {
+        if (!r.isEmpty())
+            p.fillRect(r, art::kWindowBackground);
+    }
+    art::drawTable(p, table, scale());
 }
 
 QString TableWindow::buttonCaption(const Control& c) const {
