@@ -1,5 +1,6 @@
 // A full repaint of the table window in the middle of a hand, at scale 1
-// (800 x 600) and scale 2 (1600 x 1200), into an image.
+// (800 x 600) and scale 2 (1600 x 1200), into an image; and one frame of a
+// slide, painted into the window the way the program paints it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -30,8 +31,8 @@ struct Scene {
 };
 
 // The tile pictures are cached after the first paint and the table artwork
-// is drawn straight into the window: this is the repaint of every frame of a
-// slide.
+// is drawn straight into the window: the repaint after a resize or an
+// uncovering, or when a text changes.
 void BM_TableRepaint(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     Scene s(scale);
@@ -48,6 +49,34 @@ void BM_TableRepaint(benchmark::State& state) {
     state.counters["tiles_on_line"] = dv::bench::tilesOnLine(s.hand.f);
 }
 BENCHMARK(BM_TableRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// The same with the CPU time of every thread: Qt hands large fills to its
+// thread pool, whose work the figure above leaves out.
+BENCHMARK(BM_TableRepaint)->Arg(1)->Arg(2)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+
+// One step of a slide as the window paints it: a tile of the line moves two
+// design pixels, and only the area it leaves and enters is repainted.
+void BM_SlideFrame(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    Scene s(scale);
+    dv::Control* tile = nullptr;
+    for (dv::Control* c : s.hand.f.PicCenter.zOrder()) {
+        if (c->Visible && c->Picture.kind == dv::ImageKind::FaceD)
+            tile = c;
+    }
+    if (!tile) {
+        state.SkipWithError("no lying tile on the line");
+        return;
+    }
+    const double left = tile->Left;
+    bool there = false;
+    for (auto _ : state) {
+        there = !there;
+        tile->move(left + (there ? 30 : 0), tile->Top);
+        s.table.syncScene();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SlideFrame)->Arg(1)->Arg(2)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // The table artwork itself, part of every full repaint.
 void BM_TableArtwork(benchmark::State& state) {

@@ -34,6 +34,14 @@ void mix(std::size_t& h, std::size_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
 }
 
+std::size_t lookOf(const Control& c) {
+    std::size_t h = c.Enabled;
+    mix(h,
+        static_cast<std::size_t>(c.Picture.kind) * 10007 + c.Picture.index * 101 + c.Picture.seat);
+    mix(h, std::hash<std::string>{}(c.Caption));
+    return h;
+}
+
 // A digest of everything the painting reads from a surface.
 void digest(std::size_t& h, const Surface& s) {
     for (const Control* c : s.zOrder()) {
@@ -42,11 +50,13 @@ void digest(std::size_t& h, const Surface& s) {
             continue;
         for (double v : {c->Left, c->Top, c->Width, c->Height})
             mix(h, std::hash<double>{}(v));
-        mix(h, static_cast<std::size_t>(c->Picture.kind) * 10007 + c->Picture.index * 101 +
-                   c->Picture.seat);
-        mix(h, std::hash<std::string>{}(c->Caption));
+        mix(h, lookOf(*c));
     }
 }
+
+// Around a control, what its painting may reach beyond its box: a focus
+// ring, the turn's glow; in design pixels.
+constexpr double kBleed = 8;
 
 }  // namespace
 
@@ -147,9 +157,10 @@ void SurfaceView::syncScene() {
     updateIfChanged();
 }
 
-void SurfaceView::updateIfChanged() {
+std::size_t SurfaceView::panelsDigest() const {
     std::size_t h = tableDrawn();
-    digest(h, surface_);
+    mix(h, std::hash<double>{}(scale_));
+    mix(h, std::hash<double>{}(origin_.x()) ^ std::hash<double>{}(origin_.y()) * 3);
     for (const Panel* p : panels_) {
         mix(h, reinterpret_cast<std::uintptr_t>(p) * p->visible);
         if (!p->visible)
@@ -157,26 +168,89 @@ void SurfaceView::updateIfChanged() {
         mix(h, std::hash<double>{}(p->pos.x()) ^ std::hash<double>{}(p->pos.y()) * 3);
         digest(h, p->surface());
     }
-    if (h != drawn_) {
-        drawn_ = h;
-        update();
-    }
+    return h;
 }
 
-void SurfaceView::paintLayer(QPainter& p, const Layer& layer, const Surface& s, QPointF offset) {
-    for (const Control* c : s.zOrder()) {
-        if (c->Visible) {
-            QRectF r = toPixels(offset.x() + c->Left, offset.y() + c->Top, c->Width, c->Height);
-            layer.paintControl(p, *c, r, scale_);
+std::vector<SurfaceView::Painted> SurfaceView::paintedTable() const {
+    std::vector<Painted> now;
+    if (!tableDrawn())
+        return now;
+    const std::vector<Control*>& order = surface_.zOrder();
+    now.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Control& c = *order[i];
+        if (!c.Visible)
+            continue;
+        std::size_t look = lookOf(c);
+        mix(look, i);  // brought forward, it covers what it did not before
+        now.push_back({&c, QRectF(c.Left, c.Top, c.Width, c.Height), look, !c.Caption.empty()});
+    }
+    return now;
+}
+
+std::optional<QRegion> SurfaceView::changedArea(const std::vector<Painted>& now) const {
+    QRegion area;
+    const double bleed = kBleed * scale_;
+    auto add = [&](const Painted& p) {
+        area += toPixels(p.twips).adjusted(-bleed, -bleed, bleed, bleed).toAlignedRect();
+    };
+    auto find = [](const std::vector<Painted>& in, const Control* c) {
+        return std::find_if(in.begin(), in.end(), [c](const Painted& p) { return p.control == c; });
+    };
+    for (const Painted& p : now) {
+        auto before = find(tableDrawn_, p.control);
+        if (before != tableDrawn_.end() && before->twips == p.twips && before->look == p.look)
+            continue;
+        // Text may run past its box: a changed one repaints everything.
+        if (p.text || (before != tableDrawn_.end() && before->text))
+            return std::nullopt;
+        add(p);
+        if (before != tableDrawn_.end())
+            add(*before);
+    }
+    for (const Painted& p : tableDrawn_) {
+        if (find(now, p.control) == now.end()) {
+            if (p.text)
+                return std::nullopt;
+            add(p);
         }
     }
+    return area;
 }
 
-void SurfaceView::paintEvent(QPaintEvent*) {
+void SurfaceView::updateIfChanged() {
+    std::vector<Painted> table = paintedTable();
+    const std::size_t panels = panelsDigest();
+    if (panels != panelsDrawn_) {
+        update();
+    } else if (std::optional<QRegion> area = changedArea(table)) {
+        if (!area->isEmpty())
+            update(*area);
+    } else {
+        update();
+    }
+    panelsDrawn_ = panels;
+    tableDrawn_ = std::move(table);
+}
+
+void SurfaceView::paintLayer(QPainter& p, const Layer& layer, const Surface& s, QPointF offset,
+                             const QRect& dirty) {
+    const double bleed = kBleed * scale_;
+    for (const Control* c : s.zOrder()) {
+        if (!c->Visible)
+            continue;
+        QRectF r = toPixels(offset.x() + c->Left, offset.y() + c->Top, c->Width, c->Height);
+        // Text may run past its box, so it is always drawn (and clipped).
+        if (!c->Caption.empty() || r.adjusted(-bleed, -bleed, bleed, bleed).intersects(dirty))
+            layer.paintControl(p, *c, r, scale_);
+    }
+}
+
+void SurfaceView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (tableDrawn()) {
         paintBackground(p);
-        paintLayer(p, *this, surface_, {0, 0});
+        paintLayer(p, *this, surface_, {0, 0}, e->rect());
     } else {
         p.fillRect(rect(), art::kWindowBackground);
     }
@@ -187,7 +261,7 @@ void SurfaceView::paintEvent(QPaintEvent*) {
         p.save();
         p.setClipRect(r);
         panel->paintBackground(p, r, scale_);
-        paintLayer(p, *panel, panel->surface(), panel->pos);
+        paintLayer(p, *panel, panel->surface(), panel->pos, e->rect());
         p.restore();
     }
 }

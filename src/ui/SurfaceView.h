@@ -7,6 +7,7 @@
 // follows the control's MousePointer.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -69,12 +70,26 @@ class SurfaceView : public QWidget, public Layer {
     };
     Hit hitAt(QPointF twips) const;
     Panel* panelAt(QPointF twips) const;
-    void paintLayer(QPainter& p, const Layer& layer, const Surface& s, QPointF offset);
+    // Skips pictures and buttons whose painting cannot reach into dirty.
+    void paintLayer(QPainter& p, const Layer& layer, const Surface& s, QPointF offset,
+                    const QRect& dirty);
     void showOrHide(Panel& p);
     void keepInside(Panel& p);
     void layoutPanels();
     void updateCursor();
     void updateIfChanged();
+    // What the table's controls look like as painted last, in z-order.
+    struct Painted {
+        const Control* control;
+        QRectF twips;
+        std::size_t look;
+        bool text;
+    };
+    std::vector<Painted> paintedTable() const;
+    std::size_t panelsDigest() const;
+    // The window's area that changed between two paintings of the table, or
+    // nothing when only a whole repaint will do (a text changed).
+    std::optional<QRegion> changedArea(const std::vector<Painted>& now) const;
     void send(Hit h, MouseKind kind, int button, QMouseEvent* e);
 
     double scale_ = 1;
@@ -85,7 +100,10 @@ class SurfaceView : public QWidget, public Layer {
     Panel* dragged_ = nullptr;
     QPointF dragOffset_;
     QPointF pointer_{-1, -1};
-    std::size_t drawn_ = 0;
+    // As last painted: the panels and the window's placement as a digest,
+    // the table control by control, so that a slide repaints only its tile.
+    std::size_t panelsDrawn_ = 0;
+    std::vector<Painted> tableDrawn_;
 };
 
 }  // namespace dv
