@@ -188,11 +188,13 @@ std::vector<SurfaceView::Painted> SurfaceView::paintedTable() const {
     return now;
 }
 
-std::optional<QRegion> SurfaceView::changedArea(const std::vector<Painted>& now) const {
-    QRegion area;
+std::optional<QRect> SurfaceView::changedArea(const std::vector<Painted>& now) const {
+    // One rectangle around it all: painting clipped to a region of several
+    // rectangles makes Qt build a clip of every scanline, megabytes at 4K.
+    QRect area;
     const double bleed = kBleed * scale_;
     auto add = [&](const Painted& p) {
-        area += toPixels(p.twips).adjusted(-bleed, -bleed, bleed, bleed).toAlignedRect();
+        area |= toPixels(p.twips).adjusted(-bleed, -bleed, bleed, bleed).toAlignedRect();
     };
     auto find = [](const std::vector<Painted>& in, const Control* c) {
         return std::find_if(in.begin(), in.end(), [c](const Painted& p) { return p.control == c; });
@@ -223,7 +225,7 @@ void SurfaceView::updateIfChanged() {
     const std::size_t panels = panelsDigest();
     if (panels != panelsDrawn_) {
         update();
-    } else if (std::optional<QRegion> area = changedArea(table)) {
+    } else if (std::optional<QRect> area = changedArea(table)) {
         if (!area->isEmpty())
             update(*area);
     } else {

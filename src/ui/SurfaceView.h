@@ -7,7 +7,6 @@
 // follows the control's MousePointer.
 #pragma once
 
-#include <QRegion>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -89,7 +88,7 @@ class SurfaceView : public QWidget, public Layer {
     std::size_t panelsDigest() const;
     // The window's area that changed between two paintings of the table, or
     // nothing when only a whole repaint will do (a text changed).
-    std::optional<QRegion> changedArea(const std::vector<Painted>& now) const;
+    std::optional<QRect> changedArea(const std::vector<Painted>& now) const;
     void send(Hit h, MouseKind kind, int button, QMouseEvent* e);
 
     double scale_ = 1;
