@@ -79,6 +79,56 @@ constexpr std::array<char, 200> kPares = [] {
     return d;
 }();
 
+// v in decimal at p, at most 20 bytes; the end of it. Slots, places and
+// sizes have at most four digits: those are written two at a time.
+char* digits(char* p, long v) {
+    if (v < 0 || v >= 10000)
+        return std::to_chars(p, p + 24, v).ptr;
+    const auto pair = [](long n) { return kPares.data() + 2 * n; };
+    if (v < 10) {
+        *p = static_cast<char>('0' + v);
+        return p + 1;
+    }
+    if (v < 100) {
+        std::memcpy(p, pair(v), 2);
+        return p + 2;
+    }
+    if (v < 1000) {
+        *p = static_cast<char>('0' + v / 100);
+        std::memcpy(p + 1, pair(v % 100), 2);
+        return p + 3;
+    }
+    std::memcpy(p, pair(v / 100), 2);
+    std::memcpy(p + 2, pair(v % 100), 2);
+    return p + 4;
+}
+
+// Pieces written one after another with no check of room, after a single
+// check for them all: literals, the program's own texts and numbers.
+class Run {
+  public:
+    explicit Run(char* p) : p_(p) {}
+    template <std::size_t N>
+    Run& lit(const char (&s)[N]) {
+        std::memcpy(p_, s, N - 1);
+        p_ += N - 1;
+        return *this;
+    }
+    Run& words(std::string_view s) {
+        copyWords(p_, s);
+        p_ += s.size();
+        return *this;
+    }
+    Run& number(long v) {
+        p_ = digits(p_, v);
+        return *this;
+    }
+    char* end() const { return p_; }
+
+  private:
+    char* p_;
+};
+
 // Copies s to p as it stands and says whether any byte of it may need
 // escaping. Every length is moved in whole words, the last one overlapping
 // the one before, so that no byte outside s is read; the bytes a short word
@@ -189,29 +239,7 @@ class Line {
         *p++ = '"';
         return at(p);
     }
-    Line& number(long v) {
-        char* p = room(24);
-        // Slots, places and sizes: at most four digits, two at a time.
-        if (v >= 0 && v < 10000) {
-            const auto pair = [](long n) { return kPares.data() + 2 * n; };
-            if (v < 10) {
-                *p++ = static_cast<char>('0' + v);
-            } else if (v < 100) {
-                std::memcpy(p, pair(v), 2);
-                p += 2;
-            } else if (v < 1000) {
-                *p++ = static_cast<char>('0' + v / 100);
-                std::memcpy(p, pair(v % 100), 2);
-                p += 2;
-            } else {
-                std::memcpy(p, pair(v / 100), 2);
-                std::memcpy(p + 2, pair(v % 100), 2);
-                p += 4;
-            }
-            return at(p);
-        }
-        return at(std::to_chars(p, p + 24, v).ptr);
-    }
+    Line& number(long v) { return at(digits(room(24), v)); }
     Line& raw(std::string_view s) { return at(copy(room(s.size()), s)); }
     // The four seats' numbers, in seat order.
     template <std::size_t N, typename Get>
@@ -223,6 +251,9 @@ class Line {
         }
         return raw("]");
     }
+    // A run of pieces that together take at most `most` bytes.
+    Run run(std::size_t most) { return Run(room(most)); }
+    Line& after(const Run& r) { return at(r.end()); }
     std::string_view close() {
         raw("}\n");
         return {buf_.data() + start_, n_ - start_};
@@ -388,20 +419,39 @@ void EventLog::swap(int slot, int with) {
 
 void EventLog::move(const MoveEvent& m) {
     Line l(line_, kept_);
+    if (m.accepted && m.tile) {
+        // Most lines of the log: every text in them is the program's own, so
+        // the whole line is one run.
+        const GameState& g = f_.g;
+        const Control& t = *m.tile;
+        char buf[16];
+        const std::string_view linha = trimmed(g.Linha), pedra = trimmed(g.PedraAtual);
+        const std::string_view step = m.step, faceName = face(t, buf);
+        const std::string_view seat = seatId(m.seat);
+        const std::size_t texts = seat.size() + m.code.size() + m.lado.size() + linha.size() +
+                                  pedra.size() + step.size() + faceName.size() +
+                                  g.RumoDireito.size() + g.CurvaDireita.size() +
+                                  g.RumoEsquerdo.size() + g.CurvaEsquerda.size();
+        // The keys and marks take 228 bytes, the five numbers at most 20 each.
+        Run r = l.run(texts + 240 + 5 * 20);
+        r.lit("\"move\",\"seat\":\"").words(seat).lit("\",\"slot\":").number(m.slot);
+        r.lit(",\"code\":\"").words(m.code).lit("\",\"lado\":\"").words(m.lado);
+        r.lit("\",\"accepted\":true,\"linha\":\"").words(linha);
+        r.lit("\",\"pedra\":\"").words(pedra).lit("\",\"step\":\"").words(step);
+        r.lit("\",\"left\":").number(whole(t.Left)).lit(",\"top\":").number(whole(t.Top));
+        r.lit(",\"width\":").number(whole(t.Width)).lit(",\"height\":").number(whole(t.Height));
+        r.lit(",\"face\":\"").words(faceName);
+        r.lit("\",\"rumoDireito\":\"").words(g.RumoDireito);
+        r.lit("\",\"curvaDireita\":\"").words(g.CurvaDireita);
+        r.lit("\",\"rumoEsquerdo\":\"").words(g.RumoEsquerdo);
+        r.lit("\",\"curvaEsquerda\":\"").words(g.CurvaEsquerda).lit("\"");
+        end(l.after(r).close());
+        return;
+    }
     l.ev("move").word("seat", seatId(m.seat)).num("slot", m.slot).word("code", m.code);
     l.word("lado", m.lado).flag("accepted", m.accepted);
-    if (m.accepted && m.tile) {
-        const GameState& g = f_.g;
-        char buf[16];
-        l.word("linha", trimmed(g.Linha)).word("pedra", trimmed(g.PedraAtual)).word("step", m.step);
-        l.num("left", whole(m.tile->Left)).num("top", whole(m.tile->Top));
-        l.num("width", whole(m.tile->Width)).num("height", whole(m.tile->Height));
-        l.word("face", face(*m.tile, buf));
-        l.word("rumoDireito", g.RumoDireito).word("curvaDireita", g.CurvaDireita);
-        l.word("rumoEsquerdo", g.RumoEsquerdo).word("curvaEsquerda", g.CurvaEsquerda);
-    } else if (!m.accepted && m.seat == Seat::Jog) {
+    if (!m.accepted && m.seat == Seat::Jog)
         l.str("message", m.message);
-    }
     end(l.close());
 }
 

@@ -58,7 +58,7 @@ class EventLog : public GameEvents {
 
     Frmmain& f_;
     Writer write_;
-    std::string line_;  // room reused for every line, so that it allocates once
+    std::string line_;      // room reused for every line, so that it allocates once
     std::size_t kept_ = 0;  // bytes of whole lines at its start not yet handed over
     std::size_t batch_ = 0;
     int match_ = 0;
