@@ -37,12 +37,17 @@ long HeadlessPlatform::passQuietRounds(int ms, long most) {
     // The round that makes something due is left to Sleep and DoEvents.
     const double start = now_;
     const auto at = [start, ms](long k) { return start + static_cast<double>(k) * ms; };
-    const double gap = (next - now_) / ms;
-    long n = gap >= static_cast<double>(most) ? most : gap > 0 ? static_cast<long>(gap) : 0;
-    while (n > 0 && at(n) >= next)
-        --n;
-    while (n < most && at(n + 1) < next)
-        ++n;
+    long n = most;
+    // Usually nothing comes before the last round; otherwise the count is
+    // estimated, then set exactly by the sums themselves.
+    if (at(most) >= next) {
+        const double gap = (next - now_) / ms;
+        n = gap >= static_cast<double>(most) ? most : gap > 0 ? static_cast<long>(gap) : 0;
+        while (n > 0 && at(n) >= next)
+            --n;
+        while (n < most && at(n + 1) < next)
+            ++n;
+    }
     // Within one binade every sum is exact, so n of Sleep's additions give
     // at(n); across a power of two they may round, and are made one by one.
     const auto binade = [](double x) { return std::bit_cast<std::uint64_t>(x) >> 52; };
