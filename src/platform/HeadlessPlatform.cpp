@@ -96,7 +96,8 @@ void HeadlessPlatform::fireDue(bool waiting) {
     while (!inputs_.empty() && inputs_.top().at <= now_ && !closing()) {
         while (!resting_.empty())
             resting_.front()->wake();
-        auto run = inputs_.top().run;
+        // Moved out, not copied: pop orders by time and sequence alone.
+        auto run = std::move(const_cast<Input&>(inputs_.top()).run);
         inputs_.pop();
         struct Depth {
             int& d;
