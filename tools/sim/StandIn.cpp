@@ -138,11 +138,12 @@ bool StandIn::playTurn() {
     if (f_.g.Vez != seatId(Seat::Jog))
         return false;
     Few<7> inHand, playable, misfits;
+    const JogadasDoJog jogadas(f_.g);
     for (int i = 1; i <= 7; ++i) {
         if (!f_.naMao(Seat::Jog, i) || !f_.Jog[i].Visible)
             continue;
         inHand.push_back(i);
-        (JogPodeJogar(f_.g, f_.g.MaoJog[i]) ? playable : misfits).push_back(i);
+        (jogadas.pode(f_.g.MaoJog[i]) ? playable : misfits).push_back(i);
     }
     if (playable.empty())
         return false;
