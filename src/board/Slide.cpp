@@ -11,9 +11,18 @@ namespace dv {
 
 namespace {
 
+// std::floor without the library call, for the twips of a table: exact
+// wherever a double holds whole numbers one apart.
+double piso(double x) {
+    if (!(x > -0x1p52 && x < 0x1p52))
+        return std::floor(x);
+    const auto t = static_cast<double>(static_cast<long long>(x));
+    // x itself when whole, so that -0 stays -0 as the library leaves it.
+    return t > x ? t - 1 : t == x ? x : t;
+}
+
 double step(double distance, double steps, StepRounding r) {
-    return r == StepRounding::WholeStep ? std::floor(distance / steps)
-                                        : std::floor(distance) / steps;
+    return r == StepRounding::WholeStep ? piso(distance / steps) : piso(distance) / steps;
 }
 
 // A whole number of twips well inside the range where doubles count exactly.
@@ -26,7 +35,7 @@ bool inteiro(double v) {
 void slide(Platform& plat, Control& c, double L, double T, double steps, StepRounding r) {
     const double dx = step(c.Left - L, steps, r);
     const double dy = step(c.Top - T, steps, r);
-    long left = steps >= 1 ? static_cast<long>(std::floor(steps)) : 0;
+    long left = steps >= 1 ? static_cast<long>(piso(steps)) : 0;
     // Whole-twip steps from a whole-twip place land exactly where their sum
     // says; fractional ones are taken one by one, rounding as they go.
     const bool somaExata = inteiro(dx) && inteiro(dy) && inteiro(c.Left) && inteiro(c.Top);

@@ -35,14 +35,153 @@ constexpr std::array<bool, 256> kEscapes = [] {
     return e;
 }();
 
+template <typename T>
+T load(const char* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename T>
+void store(char* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Copies s to p in whole words, the last one overlapping the one before, so
+// that no byte outside s is read.
+void copyWords(char* p, std::string_view s) {
+    const char* q = s.data();
+    const std::size_t n = s.size();
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            store(p + i, load<std::uint64_t>(q + i));
+        store(p + n - 8, load<std::uint64_t>(q + n - 8));
+    } else if (n >= 4) {
+        const auto a = load<std::uint32_t>(q), b = load<std::uint32_t>(q + n - 4);
+        store(p, a);
+        store(p + n - 4, b);
+    } else if (n >= 2) {
+        const auto a = load<std::uint16_t>(q), b = load<std::uint16_t>(q + n - 2);
+        store(p, a);
+        store(p + n - 2, b);
+    } else if (n == 1) {
+        *p = *q;
+    }
+}
+
+// The numbers 0 to 99 as two digits each.
+constexpr std::array<char, 200> kPares = [] {
+    std::array<char, 200> d{};
+    for (int i = 0; i < 100; ++i) {
+        d[2 * i] = static_cast<char>('0' + i / 10);
+        d[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return d;
+}();
+
+// v in decimal at p, at most 20 bytes; the end of it. Slots, places and
+// sizes have at most four digits: those are written two at a time.
+char* digits(char* p, long v) {
+    if (v < 0 || v >= 10000)
+        return std::to_chars(p, p + 24, v).ptr;
+    const auto pair = [](long n) { return kPares.data() + 2 * n; };
+    if (v < 10) {
+        *p = static_cast<char>('0' + v);
+        return p + 1;
+    }
+    if (v < 100) {
+        std::memcpy(p, pair(v), 2);
+        return p + 2;
+    }
+    if (v < 1000) {
+        *p = static_cast<char>('0' + v / 100);
+        std::memcpy(p + 1, pair(v % 100), 2);
+        return p + 3;
+    }
+    std::memcpy(p, pair(v / 100), 2);
+    std::memcpy(p + 2, pair(v % 100), 2);
+    return p + 4;
+}
+
+// Pieces written one after another with no check of room, after a single
+// check for them all: literals, the program's own texts and numbers.
+class Run {
+  public:
+    explicit Run(char* p) : p_(p) {}
+    template <std::size_t N>
+    Run& lit(const char (&s)[N]) {
+        std::memcpy(p_, s, N - 1);
+        p_ += N - 1;
+        return *this;
+    }
+    Run& words(std::string_view s) {
+        copyWords(p_, s);
+        p_ += s.size();
+        return *this;
+    }
+    Run& number(long v) {
+        p_ = digits(p_, v);
+        return *this;
+    }
+    char* end() const { return p_; }
+
+  private:
+    char* p_;
+};
+
+// Copies s to p as it stands and says whether any byte of it may need
+// escaping. Every length is moved in whole words, the last one overlapping
+// the one before, so that no byte outside s is read; the bytes a short word
+// leaves out count as blanks, which never need escaping.
+bool copyPlain(char* p, std::string_view s) {
+    const char* q = s.data();
+    const std::size_t n = s.size();
+    constexpr std::uint64_t blanks = 0x2020202020202020;
+    if (n >= 8) {
+        bool escape = false;
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            const auto w = load<std::uint64_t>(q + i);
+            escape |= needsEscape(w);
+            store(p + i, w);
+        }
+        if (i < n) {
+            const auto w = load<std::uint64_t>(q + n - 8);
+            escape |= needsEscape(w);
+            store(p + n - 8, w);
+        }
+        return escape;
+    }
+    if (n >= 4) {
+        const auto a = load<std::uint32_t>(q), b = load<std::uint32_t>(q + n - 4);
+        store(p, a);
+        store(p + n - 4, b);
+        return needsEscape(a | std::uint64_t{b} << 32);
+    }
+    if (n >= 2) {
+        const auto a = load<std::uint16_t>(q), b = load<std::uint16_t>(q + n - 2);
+        store(p, a);
+        store(p + n - 2, b);
+        return needsEscape((blanks << 32) | std::uint64_t{a} | std::uint64_t{b} << 16);
+    }
+    if (n == 1) {
+        *p = *q;
+        return kEscapes[static_cast<unsigned char>(*q)];
+    }
+    return false;
+}
+
 // One event's JSON object, built in a single buffer and written at once.
 // The buffer is written through a pointer after one check of its room per
 // piece; it only grows, so after the first long line it never moves again.
 class Line {
   public:
-    explicit Line(std::string& buf) : buf_(buf) { put("{\"ev\":"); }
+    // The line goes after the first `start` bytes of buf, which it keeps.
+    Line(std::string& buf, std::size_t start) : buf_(buf), start_(start), n_(start) {
+        put("{\"ev\":");
+    }
 
-    Line& ev(std::string_view name) { return text(name); }
+    Line& ev(std::string_view name) { return word(name); }
     // Keys are literals: their length is known here, and so is their copy.
     template <std::size_t N>
     Line& key(const char (&name)[N]) {
@@ -59,6 +198,20 @@ class Line {
     Line& str(const char (&name)[N], std::string_view v) {
         return key(name).text(v);
     }
+    // A text the program composes itself from its tile codes, blanks and
+    // fixed words: nothing in it is ever escaped.
+    template <std::size_t N>
+    Line& word(const char (&name)[N], std::string_view v) {
+        return key(name).word(v);
+    }
+    Line& word(std::string_view s) {
+        char* p = room(s.size() + 2);
+        *p++ = '"';
+        copyWords(p, s);
+        p += s.size();
+        *p++ = '"';
+        return at(p);
+    }
     template <std::size_t N>
     Line& num(const char (&name)[N], long v) {
         return key(name).number(v);
@@ -71,30 +224,22 @@ class Line {
         // Each character takes at most six bytes, as \u001f does.
         char* p = room(s.size() * 6 + 2);
         *p++ = '"';
-        const char* q = s.data();
-        const char* const end = q + s.size();
-        // Whole words with nothing to escape are copied as words.
-        for (; end - q >= 8; q += 8, p += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, q, 8);
-            if (needsEscape(w))
-                break;
-            std::memcpy(p, &w, 8);
-        }
-        for (; q < end; ++q) {
-            const auto c = static_cast<unsigned char>(*q);
-            if (kEscapes[c])
-                p = escaped(p, c);
-            else
-                *p++ = *q;
+        if (!copyPlain(p, s)) {
+            // The usual case: codes, words and the line, copied as they are.
+            p += s.size();
+        } else {
+            for (const char ch : s) {
+                const auto c = static_cast<unsigned char>(ch);
+                if (kEscapes[c])
+                    p = escaped(p, c);
+                else
+                    *p++ = ch;
+            }
         }
         *p++ = '"';
         return at(p);
     }
-    Line& number(long v) {
-        char* p = room(24);
-        return at(std::to_chars(p, p + 24, v).ptr);
-    }
+    Line& number(long v) { return at(digits(room(24), v)); }
     Line& raw(std::string_view s) { return at(copy(room(s.size()), s)); }
     // The four seats' numbers, in seat order.
     template <std::size_t N, typename Get>
@@ -106,9 +251,12 @@ class Line {
         }
         return raw("]");
     }
+    // A run of pieces that together take at most `most` bytes.
+    Run run(std::size_t most) { return Run(room(most)); }
+    Line& after(const Run& r) { return at(r.end()); }
     std::string_view close() {
         raw("}\n");
-        return {buf_.data(), n_};
+        return {buf_.data() + start_, n_ - start_};
     }
 
   private:
@@ -141,8 +289,9 @@ class Line {
         return p;
     }
 
-    std::string& buf_;  // its size is the room; the line is its first n_ bytes
-    std::size_t n_ = 0;
+    std::string& buf_;  // its size is the room; the line is bytes start_ to n_
+    std::size_t start_;
+    std::size_t n_;
 };
 
 // The text without its leading and trailing spaces, without a copy.
@@ -199,7 +348,24 @@ EventLog::EventLog(Frmmain& f, std::ostream& out)
     : EventLog(f, [&out](std::string_view line) { return writeLine(out, line); }) {}
 
 void EventLog::end(std::string_view line) {
-    if (!write_(line) && !failed_) {
+    if (batch_ == 0) {
+        hand(line);
+        return;
+    }
+    kept_ = static_cast<std::size_t>(line.data() + line.size() - line_.data());
+    if (kept_ >= batch_)
+        flush();
+}
+
+void EventLog::flush() {
+    const std::string_view lines(line_.data(), kept_);
+    kept_ = 0;
+    if (!lines.empty())
+        hand(lines);
+}
+
+void EventLog::hand(std::string_view lines) {
+    if (!write_(lines) && !failed_) {
         failed_ = true;
         if (onWriteError)
             onWriteError();
@@ -213,14 +379,14 @@ void EventLog::matchStart() {
 
 void EventLog::deal() {
     ++hand_;
-    Line l(line_);
+    Line l(line_, kept_);
     l.ev("deal").num("match", match_).num("hand", hand_);
-    l.four("points", [&](Seat s) { return f_.g.pontos(s); }).str("vencedor", f_.g.Vencedor);
+    l.four("points", [&](Seat s) { return f_.g.pontos(s); }).word("vencedor", f_.g.Vencedor);
     l.key("hands");
     for (Seat s : kSeats) {
         l.raw(s == Seat::Jog ? "[[" : ",[");
         for (int k = 1; k <= 7; ++k)
-            (k > 1 ? l.raw(",") : l).text(f_.g.mao(s)[k]);
+            (k > 1 ? l.raw(",") : l).word(f_.g.mao(s)[k]);
         l.raw("]");
     }
     l.raw("]");
@@ -228,73 +394,92 @@ void EventLog::deal() {
 }
 
 void EventLog::take(Seat s) {
-    end(Line(line_).ev("take").str("seat", seatId(s)).close());
+    end(Line(line_, kept_).ev("take").word("seat", seatId(s)).close());
 }
 
 void EventLog::redeal(Seat s, const std::string& message) {
-    end(Line(line_).ev("redeal").str("seat", seatId(s)).str("message", message).close());
+    end(Line(line_, kept_).ev("redeal").word("seat", seatId(s)).str("message", message).close());
 }
 
 void EventLog::start() {
-    end(Line(line_)
+    end(Line(line_, kept_)
             .ev("start")
-            .str("vez", f_.g.Vez)
+            .word("vez", f_.g.Vez)
             .flag("saidaDuploSeis", f_.g.SaidaDuploSeis)
             .close());
 }
 
 void EventLog::flip(int slot, const std::string& code) {
-    end(Line(line_).ev("flip").num("slot", slot).str("code", code).close());
+    end(Line(line_, kept_).ev("flip").num("slot", slot).word("code", code).close());
 }
 
 void EventLog::swap(int slot, int with) {
-    end(Line(line_).ev("swap").num("slot", slot).num("with", with).close());
+    end(Line(line_, kept_).ev("swap").num("slot", slot).num("with", with).close());
 }
 
 void EventLog::move(const MoveEvent& m) {
-    Line l(line_);
-    l.ev("move").str("seat", seatId(m.seat)).num("slot", m.slot).str("code", m.code);
-    l.str("lado", m.lado).flag("accepted", m.accepted);
+    Line l(line_, kept_);
     if (m.accepted && m.tile) {
+        // Most lines of the log: every text in them is the program's own, so
+        // the whole line is one run.
         const GameState& g = f_.g;
+        const Control& t = *m.tile;
         char buf[16];
-        l.str("linha", trimmed(g.Linha)).str("pedra", trimmed(g.PedraAtual)).str("step", m.step);
-        l.num("left", whole(m.tile->Left)).num("top", whole(m.tile->Top));
-        l.num("width", whole(m.tile->Width)).num("height", whole(m.tile->Height));
-        l.str("face", face(*m.tile, buf));
-        l.str("rumoDireito", g.RumoDireito).str("curvaDireita", g.CurvaDireita);
-        l.str("rumoEsquerdo", g.RumoEsquerdo).str("curvaEsquerda", g.CurvaEsquerda);
-    } else if (!m.accepted && m.seat == Seat::Jog) {
-        l.str("message", m.message);
+        const std::string_view linha = trimmed(g.Linha), pedra = trimmed(g.PedraAtual);
+        const std::string_view step = m.step, faceName = face(t, buf);
+        const std::string_view seat = seatId(m.seat);
+        const std::size_t texts = seat.size() + m.code.size() + m.lado.size() + linha.size() +
+                                  pedra.size() + step.size() + faceName.size() +
+                                  g.RumoDireito.size() + g.CurvaDireita.size() +
+                                  g.RumoEsquerdo.size() + g.CurvaEsquerda.size();
+        // The keys and marks take 228 bytes, the five numbers at most 20 each.
+        Run r = l.run(texts + 240 + 5 * 20);
+        r.lit("\"move\",\"seat\":\"").words(seat).lit("\",\"slot\":").number(m.slot);
+        r.lit(",\"code\":\"").words(m.code).lit("\",\"lado\":\"").words(m.lado);
+        r.lit("\",\"accepted\":true,\"linha\":\"").words(linha);
+        r.lit("\",\"pedra\":\"").words(pedra).lit("\",\"step\":\"").words(step);
+        r.lit("\",\"left\":").number(whole(t.Left)).lit(",\"top\":").number(whole(t.Top));
+        r.lit(",\"width\":").number(whole(t.Width)).lit(",\"height\":").number(whole(t.Height));
+        r.lit(",\"face\":\"").words(faceName);
+        r.lit("\",\"rumoDireito\":\"").words(g.RumoDireito);
+        r.lit("\",\"curvaDireita\":\"").words(g.CurvaDireita);
+        r.lit("\",\"rumoEsquerdo\":\"").words(g.RumoEsquerdo);
+        r.lit("\",\"curvaEsquerda\":\"").words(g.CurvaEsquerda).lit("\"");
+        end(l.after(r).close());
+        return;
     }
+    l.ev("move").word("seat", seatId(m.seat)).num("slot", m.slot).word("code", m.code);
+    l.word("lado", m.lado).flag("accepted", m.accepted);
+    if (!m.accepted && m.seat == Seat::Jog)
+        l.str("message", m.message);
     end(l.close());
 }
 
 void EventLog::pass(Seat s) {
-    end(Line(line_).ev("pass").str("seat", seatId(s)).close());
+    end(Line(line_, kept_).ev("pass").word("seat", seatId(s)).close());
 }
 
 void EventLog::blocked(const std::string& winner, const std::string& message) {
-    end(Line(line_)
+    end(Line(line_, kept_)
             .ev("blocked")
-            .str("winner", winner)
+            .word("winner", winner)
             .four("soma", [&](Seat s) { return f_.g.soma(s); })
             .str("message", message)
             .close());
 }
 
 void EventLog::out(Seat s, const std::string& tipo, int pts, const std::string& message) {
-    end(Line(line_)
+    end(Line(line_, kept_)
             .ev("out")
-            .str("seat", seatId(s))
-            .str("tipo", tipo)
+            .word("seat", seatId(s))
+            .word("tipo", tipo)
             .num("points", pts)
             .str("message", message)
             .close());
 }
 
 void EventLog::handEnd(const std::string& message) {
-    end(Line(line_)
+    end(Line(line_, kept_)
             .ev("handEnd")
             .str("message", message)
             .four("points", [&](Seat s) { return f_.g.pontos(s); })
@@ -302,20 +487,20 @@ void EventLog::handEnd(const std::string& message) {
 }
 
 void EventLog::matchEnd(Seat s, const std::string& message) {
-    end(Line(line_)
+    end(Line(line_, kept_)
             .ev("matchEnd")
-            .str("winner", seatId(s))
+            .word("winner", seatId(s))
             .str("message", message)
             .four("points", [&](Seat each) { return f_.g.pontos(each); })
             .close());
 }
 
 void EventLog::answer(bool yes) {
-    end(Line(line_).ev("answer").flag("yes", yes).close());
+    end(Line(line_, kept_).ev("answer").flag("yes", yes).close());
 }
 
 void EventLog::newGame(bool started) {
-    end(Line(line_).ev("newGame").flag("enabled", started).close());
+    end(Line(line_, kept_).ev("newGame").flag("enabled", started).close());
 }
 
 }  // namespace dv

@@ -27,6 +27,13 @@ class EventLog : public GameEvents {
     std::function<void()> onWriteError;
     bool failed() const { return failed_; }
 
+    // Lines kept in memory until about `bytes` of them have gathered, then
+    // handed to the writer at once: for a writer whose every call costs, as
+    // the simulator's file does. 0, the default, hands over each line.
+    void batch(std::size_t bytes) { batch_ = bytes; }
+    // Hands over the lines kept; call it before the last line must be out.
+    void flush();
+
     void matchStart() override;
     void deal() override;
     void take(Seat s) override;
@@ -44,12 +51,16 @@ class EventLog : public GameEvents {
     void newGame(bool started) override;
 
   private:
-    // Writes the event's whole line and notices a failed write.
+    // Writes the event's whole line, or keeps it for the next batch.
     void end(std::string_view line);
+    // Gives lines to the writer and notices a failed write.
+    void hand(std::string_view lines);
 
     Frmmain& f_;
     Writer write_;
-    std::string line_;  // room reused for every line, so that it allocates once
+    std::string line_;      // room reused for every line, so that it allocates once
+    std::size_t kept_ = 0;  // bytes of whole lines at its start not yet handed over
+    std::size_t batch_ = 0;
     int match_ = 0;
     int hand_ = 0;
     bool failed_ = false;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/Frmmain.h"
+#include "game/Texts.h"
 
 namespace dv {
 
@@ -23,7 +24,7 @@ bool JaSorteada(const Frmmain& f, int position, int candidate) {
 void EmbaralhaPedras(Frmmain& f) {
     GameState& g = f.g;
     for (int i = 1; i <= 28; ++i)
-        g.TileSet[i] = kTileSet[i - 1];
+        assignText(g.TileSet[i], kTileSet[i - 1]);
     g.PosicaoSorteada.fill(0);
     f.rnd.reseedFromTimeOfDay();
     for (int i = 1; i <= 28; ++i) {
@@ -32,14 +33,14 @@ void EmbaralhaPedras(Frmmain& f) {
             f.plat.DoEvents();
             r = f.rnd.below(28) + 1;
         } while (JaSorteada(f, i, r));
-        g.Monte[i] = g.TileSet[r];
+        assignText(g.Monte[i], g.TileSet[r]);
         g.PosicaoSorteada[r] = static_cast<std::int8_t>(i);
     }
     for (int k = 1; k <= 7; ++k) {
-        g.MaoJog[k] = g.Monte[k];
-        g.MaoCom1[k] = g.Monte[7 + k];
-        g.MaoCom2[k] = g.Monte[14 + k];
-        g.MaoCom3[k] = g.Monte[21 + k];
+        assignText(g.MaoJog[k], g.Monte[k]);
+        assignText(g.MaoCom1[k], g.Monte[7 + k]);
+        assignText(g.MaoCom2[k], g.Monte[14 + k]);
+        assignText(g.MaoCom3[k], g.Monte[21 + k]);
     }
 }
 

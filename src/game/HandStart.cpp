@@ -67,13 +67,20 @@ bool JogDeveSairComDuploSeis(const GameState& g) {
 }
 
 bool JogPodeJogar(const GameState& g, const std::string& code) {
-    if (JogDeveSairComDuploSeis(g))
+    return JogadasDoJog(g).pode(code);
+}
+
+JogadasDoJog::JogadasDoJog(const GameState& g)
+    : soDuploSeis_(JogDeveSairComDuploSeis(g)),
+      pontas_(soDuploSeis_ ? std::nullopt : PontasDaLinha(g.Linha)) {}
+
+bool JogadasDoJog::pode(const std::string& code) const {
+    if (soDuploSeis_)
         return code == "66";
-    const std::optional<Pontas> p = PontasDaLinha(g.Linha);
-    if (!p)
+    if (!pontas_)
         return true;
-    return code.find(p->esquerda) != std::string::npos ||
-           code.find(p->direita) != std::string::npos;
+    return code.find(pontas_->esquerda) != std::string::npos ||
+           code.find(pontas_->direita) != std::string::npos;
 }
 
 void IniciaMao(Frmmain& f) {

@@ -1,7 +1,10 @@
 // The start of a hand once every seat has its tiles, and the human's pass.
 #pragma once
 
+#include <optional>
+
 #include "game/Frmmain.h"
+#include "game/LineEnds.h"
 
 namespace dv {
 
@@ -12,6 +15,17 @@ bool JogDeveSairComDuploSeis(const GameState& g);
 // The human may lay this tile now: the opening rule allows it and it matches
 // an end of the line (any tile while the line is empty).
 bool JogPodeJogar(const GameState& g, const std::string& code);
+// The same question for several tiles of one position: the opening rule and
+// the ends read once.
+class JogadasDoJog {
+  public:
+    explicit JogadasDoJog(const GameState& g);
+    bool pode(const std::string& code) const;
+
+  private:
+    bool soDuploSeis_;
+    std::optional<Pontas> pontas_;
+};
 void IniciaMao(Frmmain& f);
 void VerificaPassa(Frmmain& f);
 void PicPassa_Click(Frmmain& f);

@@ -44,7 +44,7 @@ std::optional<Seat> menorSoma(const Frmmain& f) {
 }
 
 struct Batida {
-    const char* tipo;
+    std::string_view tipo;
     int pontos;
 };
 
@@ -99,7 +99,7 @@ void TestaJogoFechado(Frmmain& f, std::string_view tile) {
 bool VerificaBatida(Frmmain& f) {
     GameState& g = f.g;
     const Batida b = tipoDeBatida(g);
-    g.TipoBatida = b.tipo;
+    assignText(g.TipoBatida, b.tipo);
     for (Seat s : kSeats) {
         if (!soBrancos(g.pedras(s)))
             continue;

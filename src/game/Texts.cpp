@@ -86,6 +86,15 @@ int contaPar(const Bloco& b, char c, char d) {
     return soma(n);
 }
 
+// A one in the byte of the digit '0' + d, for d from 0 to 6; nothing for
+// any other character.
+constexpr std::array<std::uint64_t, 256> kUmDigito = [] {
+    std::array<std::uint64_t, 256> t{};
+    for (int d = 0; d < 7; ++d)
+        t['0' + d] = std::uint64_t{1} << (8 * d);
+    return t;
+}();
+
 }  // namespace
 
 int ContaOcorrencias(std::string_view text, std::string_view part) {
@@ -138,15 +147,19 @@ std::array<int, 7> ContaDigitos(std::string_view text) {
         n.fill(-1);
         return n;
     }
-    const Bloco b(text);
-    std::array<Bytes16, 7> c{};
-    for (int k = 0; k < b.blocos(); ++k) {
-        const Bytes16 v = b.em(16 * k);
-        for (int d = 0; d < 7; ++d)
-            c[d] -= reinterpret_cast<Bytes16>(v == todos(static_cast<char>('0' + d)));
+    // Each digit counted in its own byte of one word, a table look-up per
+    // character; a text of at most kMax bytes cannot carry a byte over.
+    std::uint64_t par = 0, impar = 0;
+    std::size_t i = 0;
+    for (; i + 2 <= text.size(); i += 2) {
+        par += kUmDigito[static_cast<unsigned char>(text[i])];
+        impar += kUmDigito[static_cast<unsigned char>(text[i + 1])];
     }
+    if (i < text.size())
+        par += kUmDigito[static_cast<unsigned char>(text[i])];
+    const std::uint64_t todas = par + impar;
     for (int d = 0; d < 7; ++d)
-        n[d] = soma(c[d]);
+        n[d] = static_cast<int>((todas >> (8 * d)) & 0xFF);
     return n;
 }
 

@@ -23,6 +23,21 @@ bool soBrancos(std::string_view s);
 // Blanks removed from both ends: a view into s.
 std::string_view trim(std::string_view s);
 
+// s = v. When the lengths agree the characters are copied over s's own, so
+// the codes and words assigned again and again skip the library's general
+// replace; v may lie inside s.
+inline void assignText(std::string& s, std::string_view v) {
+    if (s.size() != v.size()) {
+        s.assign(v);
+    } else if (v.size() == 2) {
+        const char a = v[0], b = v[1];
+        s[0] = a;
+        s[1] = b;
+    } else {
+        std::char_traits<char>::move(s.data(), v.data(), v.size());
+    }
+}
+
 // Every occurrence of from replaced by to.
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
 // The same with an empty to, in place; part must not lie inside s.

@@ -29,7 +29,14 @@ struct Control {
     int zSlot = -1;
 
     // Assigning an image gives the control the image's size.
-    void setPicture(const Image& img);
+    void setPicture(const Image& img) {
+        Picture = img;
+        const Size s = imageSize(img);
+        if (s.width > 0) {
+            Width = s.width;
+            Height = s.height;
+        }
+    }
     void move(double left, double top) {
         Left = left;
         Top = top;

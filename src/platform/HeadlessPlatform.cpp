@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -25,26 +26,51 @@ long HeadlessPlatform::passQuietRounds(int ms, long most) {
     if (closing())
         return 0;
     double next = nextInputAt();
-    if (!armed_.empty())
-        next = std::min(next, armed_.front()->dueAt);
+    // Timers asleep in the chain do not end a quiet stretch: they only keep
+    // their beat. The first one awake does; the list is in due order.
+    for (const Timer* t : armed_) {
+        if (!t->asleep) {
+            next = std::min(next, t->dueAt);
+            break;
+        }
+    }
     // The round that makes something due is left to Sleep and DoEvents.
-    const auto at = [this, ms](long k) { return now_ + static_cast<double>(k) * ms; };
-    const double gap = (next - now_) / ms;
-    long n = gap >= static_cast<double>(most) ? most : gap > 0 ? static_cast<long>(gap) : 0;
-    while (n > 0 && at(n) >= next)
-        --n;
-    while (n < most && at(n + 1) < next)
-        ++n;
+    const double start = now_;
+    const auto at = [start, ms](long k) { return start + static_cast<double>(k) * ms; };
+    long n = most;
+    // Usually nothing comes before the last round; otherwise the count is
+    // estimated, then set exactly by the sums themselves.
+    if (at(most) >= next) {
+        const double gap = (next - now_) / ms;
+        n = gap >= static_cast<double>(most) ? most : gap > 0 ? static_cast<long>(gap) : 0;
+        while (n > 0 && at(n) >= next)
+            --n;
+        while (n < most && at(n + 1) < next)
+            ++n;
+    }
     // Within one binade every sum is exact, so n of Sleep's additions give
     // at(n); across a power of two they may round, and are made one by one.
     const auto binade = [](double x) { return std::bit_cast<std::uint64_t>(x) >> 52; };
     if (binade(at(n + 1)) == binade(now_)) {
+        // Each sleeping timer comes due at the first round at or after its
+        // beat, and is re-armed from that round's time as a yield would.
+        while (n > 0 && !armed_.empty() && armed_.front()->dueAt <= at(n)) {
+            Timer& t = *armed_.front();
+            long k = std::max(1L, static_cast<long>(std::ceil((t.dueAt - start) / ms)));
+            while (k > 1 && at(k - 1) >= t.dueAt)
+                --k;
+            while (at(k) < t.dueAt)
+                ++k;
+            rearmFront(at(k) + t.interval());
+        }
         now_ = at(n);
     } else {
         n = 0;
         while (n < most && now_ + ms < next) {
             now_ += ms;
             ++n;
+            while (!armed_.empty() && armed_.front()->dueAt <= now_)
+                rearmFront(now_ + armed_.front()->interval());
         }
     }
     yields += n;
@@ -59,17 +85,19 @@ void HeadlessPlatform::fireDue(bool waiting) {
     } scope{waiting_, waiting_};
     waiting_ = waiting;
     while (!armed_.empty() && armed_.front()->dueAt <= now_) {
-        // Re-armed before its tick, which may switch it off.
+        // Re-armed before its tick, which may switch it off. Asleep, its work
+        // is done: the tick would change nothing until something wakes it.
         Timer& t = *armed_.front();
-        armed_.erase(armed_.begin());
-        arm(t, now_ + t.interval());
-        t.tick();
+        rearmFront(now_ + t.interval());
+        if (!t.asleep || waiting)
+            t.tick();
     }
     waiting_ = false;
     while (!inputs_.empty() && inputs_.top().at <= now_ && !closing()) {
         while (!resting_.empty())
             resting_.front()->wake();
-        auto run = inputs_.top().run;
+        // Moved out, not copied: pop orders by time and sequence alone.
+        auto run = std::move(const_cast<Input&>(inputs_.top()).run);
         inputs_.pop();
         struct Depth {
             int& d;
@@ -86,6 +114,7 @@ void HeadlessPlatform::playSound(const std::string& path) {
 }
 
 void HeadlessPlatform::timerChanged(Timer& t) {
+    t.asleep = false;
     disarm(t);
     if (t.enabled())
         arm(t, now_ + t.interval());
@@ -96,8 +125,10 @@ void HeadlessPlatform::timerRemoved(Timer& t) {
 }
 
 void HeadlessPlatform::timerRests(Timer& t) {
-    if (!waiting_)
+    if (!waiting_) {
+        t.asleep = t.enabled();
         return;
+    }
     const double beat = t.dueAt;
     t.setEnabled(false);
     t.dueAt = beat;
@@ -105,6 +136,10 @@ void HeadlessPlatform::timerRests(Timer& t) {
 }
 
 void HeadlessPlatform::timerWakes(Timer& t) {
+    if (t.asleep) {
+        t.asleep = false;
+        return;
+    }
     if (std::find(resting_.begin(), resting_.end(), &t) == resting_.end()) {
         Platform::timerWakes(t);
         return;
@@ -123,6 +158,17 @@ void HeadlessPlatform::arm(Timer& t, double due) {
     auto later = std::upper_bound(armed_.begin(), armed_.end(), due,
                                   [](double d, const Timer* o) { return d < o->dueAt; });
     armed_.insert(later, &t);
+}
+
+void HeadlessPlatform::rearmFront(double due) {
+    Timer& t = *armed_.front();
+    // Still first: no other timer needs to move.
+    if (armed_.size() == 1 || due < armed_[1]->dueAt) {
+        t.dueAt = due;
+        return;
+    }
+    armed_.erase(armed_.begin());
+    arm(t, due);
 }
 
 void HeadlessPlatform::disarm(Timer& t) {

@@ -74,6 +74,8 @@ class HeadlessPlatform : public Platform {
     // waiting: the idle loop is firing, no input or chain of turns is running.
     void fireDue(bool waiting);
     void arm(Timer& t, double due);
+    // The first armed timer, due again at `due`.
+    void rearmFront(double due);
     void disarm(Timer& t);
 
     double now_ = 0;

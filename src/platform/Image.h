@@ -26,8 +26,28 @@ struct Size {
     int height = 0;
 };
 
-// Twips; an image of kind None has no size of its own.
-Size imageSize(const Image& img);
+// Twips; an image of kind None has no size of its own. Inline: every tile
+// the game moves or turns over is given its picture, and so its size.
+inline Size imageSize(const Image& img) {
+    switch (img.kind) {
+        case ImageKind::FaceE:
+        case ImageKind::BackE:
+            return {420, 840};
+        case ImageKind::FaceD:
+        case ImageKind::BackD:
+            return {840, 420};
+        case ImageKind::Plaque:
+            // 74 x 43, 42 x 71 and 70 x 42 pixels for the right, top and left seats.
+            if (img.seat == 1)
+                return {1110, 645};
+            if (img.seat == 2)
+                return {630, 1065};
+            return {1050, 630};
+        case ImageKind::None:
+            break;
+    }
+    return {};
+}
 
 inline Image faceE(int value) {
     return {ImageKind::FaceE, value, 0};

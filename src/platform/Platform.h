@@ -82,12 +82,14 @@ class Timer {
     void tick() { tick_(); }
     // A timer whose work is done: off while the program waits for input.
     // wake() switches it back on; a platform that can may keep its beat, as
-    // if it had ticked all along with nothing to do.
+    // if it had ticked all along with nothing to do, and may keep that beat
+    // without ticking while a chain of turns runs.
     void rest() { platform_.timerRests(*this); }
     void wake() { platform_.timerWakes(*this); }
 
     // Bookkeeping for the platform.
     double dueAt = 0;
+    bool asleep = false;  // rested inside a chain: it keeps its beat, its ticks skipped
 
   private:
     Platform& platform_;

@@ -2,6 +2,7 @@
 // pass, double first, scarce number, strong number. Ties go to the lowest slot.
 #include "players/ComChoice.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -25,10 +26,12 @@ class Posicao {
             R_ = digito(p->direita);
         }
         const std::string& texto = f.g.pedras(s);
-        naMao_ = ContaDigitos(texto);
-        naLinha_ = ContaDigitos(linha);
-        naMaoNenhum_ = ContaOcorrencias(texto, "");
-        naLinhaNenhum_ = ContaOcorrencias(linha, "");
+        const std::array<int, 7> mao = ContaDigitos(texto), naLinha = ContaDigitos(linha);
+        // [0] is the empty text's count, for a half or an end that is missing.
+        naMao_[0] = ContaOcorrencias(texto, "");
+        naLinha_[0] = ContaOcorrencias(linha, "");
+        std::copy(mao.begin(), mao.end(), naMao_.begin() + 1);
+        std::copy(naLinha.begin(), naLinha.end(), naLinha_.begin() + 1);
         int n = 0;
         for (int i = 1; i <= 7; ++i) {
             a_[i] = metade(mao_[i], 0);
@@ -47,8 +50,8 @@ class Posicao {
     int a(int i) const { return a_[i]; }
     int b(int i) const { return b_[i]; }
     bool bucha(int i) const { return a_[i] == b_[i]; }
-    int naMao(int d) const { return d == kNenhum ? naMaoNenhum_ : naMao_[d]; }
-    int naLinha(int d) const { return d == kNenhum ? naLinhaNenhum_ : naLinha_[d]; }
+    int naMao(int d) const { return naMao_[d + 1]; }
+    int naLinha(int d) const { return naLinha_[d + 1]; }
     bool segura(int i) const { return segura_[i]; }
     bool cabe(int d) const { return d == L_ || d == R_; }
     // The slots that could be laid now, lowest first: the rules that look
@@ -67,8 +70,8 @@ class Posicao {
 
     const Hand& mao_;
     int L_ = kNenhum, R_ = kNenhum;
-    std::array<int, 7> naMao_{}, naLinha_{};
-    int naMaoNenhum_ = 0, naLinhaNenhum_ = 0;
+    // Indexed by digit + 1, so that kNenhum reads [0].
+    std::array<int, 8> naMao_{}, naLinha_{};
     std::array<int, 8> a_{}, b_{};
     std::array<bool, 8> segura_{};
     std::array<int, 7> jogaveis_{};

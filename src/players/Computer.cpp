@@ -27,7 +27,7 @@ void Joga(Frmmain& f, Seat s) {
         ComPassa(f, s);
     } else if (j.slot != 0) {
         if (!j.lado.empty())
-            g.Lado = j.lado;
+            assignText(g.Lado, j.lado);
         ComMover(f, s, j.slot);
         if (j.duploSeis)
             g.SaidaDuploSeis = false;

@@ -3,6 +3,7 @@
 
 #include "game/Frmmain.h"
 #include "game/LineEnds.h"
+#include "game/Texts.h"
 
 namespace dv {
 
@@ -10,7 +11,7 @@ void LadaDE(Frmmain& f, std::string_view lPedra) {
     GameState& g = f.g;
     const std::optional<Pontas> p = PontasDaLinha(g.Linha);
     if (!p) {
-        g.Lado = "Direito";
+        assignText(g.Lado, "Direito");
         return;
     }
     const char a = lPedra[0], b = lPedra[1];
@@ -19,9 +20,9 @@ void LadaDE(Frmmain& f, std::string_view lPedra) {
     if ((a == L && b == R) || (a == R && b == L) || L == R)
         return;
     if (a == R || b == R)
-        g.Lado = "Direito";
+        assignText(g.Lado, "Direito");
     if (a == L || b == L)
-        g.Lado = "Esquerdo";
+        assignText(g.Lado, "Esquerdo");
 }
 
 }  // namespace dv

@@ -82,6 +82,39 @@ TEST(HeadlessPlatform, ARestingTimerKeepsItsBeatUntilTheNextInput) {
     EXPECT_TRUE(p.armedTimers().empty());
 }
 
+// Rested inside a running chain, a timer keeps its beat without ticking: a
+// quiet stretch runs past its due times, and a wake brings it back on that
+// beat. The idle loop then lets it rest as before.
+TEST(HeadlessPlatform, ATimerRestedInAChainKeepsItsBeatWithoutTicking) {
+    HeadlessPlatform p;
+    std::vector<double> ticks;
+    Timer t(p, 100, [&] {
+        ticks.push_back(p.now());
+        t.rest();
+    });
+    t.setEnabled(true);
+    long quiet = 0;
+    p.schedule(50, [&] {
+        for (int i = 0; i < 6; ++i) {
+            p.Sleep(10);
+            p.DoEvents();
+        }
+        quiet = p.passQuietRounds(5, 40);
+        EXPECT_EQ(p.now(), 310);
+        t.wake();
+        for (int i = 0; i < 10; ++i) {
+            p.Sleep(10);
+            p.DoEvents();
+        }
+    });
+    p.runUntil(1000);
+    EXPECT_EQ(quiet, 40);
+    // 100 in the chain; 200 and 300 passed asleep; 400 on the kept beat
+    // after the wake (not 410); 500 in the idle loop, where it rests.
+    EXPECT_EQ(ticks, (std::vector<double>{100, 400, 500}));
+    EXPECT_TRUE(p.armedTimers().empty());
+}
+
 TEST(HeadlessPlatform, ArmedTimersComeInDueOrder) {
     HeadlessPlatform p;
     std::vector<int> order;

@@ -69,6 +69,8 @@ SimResult runSimulation(const SimArgs& args, std::ostream* logOut, std::ostream&
     Frmmain f(plat, rnd, ".");
     EventLog log(f, logOut ? *logOut : summary);
     log.onWriteError = [] { throw LogWriteFailed{errno}; };
+    // The log runs to hundreds of megabytes: written a megabyte at a time.
+    log.batch(1 << 20);
     Stats stats(f, logOut ? &log : nullptr, args.check);
     f.events = &stats;
     StandIn human(f, plat, args.seed);
@@ -102,7 +104,14 @@ SimResult runSimulation(const SimArgs& args, std::ostream* logOut, std::ostream&
         result.exitStatus = 1;
         result.error = logError(args, e.error);
     }
-    // What is still buffered must reach the file too.
+    // What is still kept or buffered must reach the file too.
+    try {
+        if (logOut && !log.failed())
+            log.flush();
+    } catch (const LogWriteFailed& e) {
+        result.exitStatus = 1;
+        result.error = logError(args, e.error);
+    }
     if (logOut && !log.failed() && !logOut->flush()) {
         result.exitStatus = 1;
         result.error = logError(args, errno);

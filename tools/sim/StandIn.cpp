@@ -27,6 +27,11 @@ template <std::size_t N>
 class Few {
   public:
     void push_back(int x) { v_[n_++] = x; }
+    // Kept only when `keep`: written always, so that no branch is guessed.
+    void push_back_if(int x, bool keep) {
+        v_[n_] = x;
+        n_ += keep;
+    }
     bool empty() const { return n_ == 0; }
     int size() const { return n_; }
     int operator[](int i) const { return v_[i]; }
@@ -105,10 +110,8 @@ void StandIn::newGame(double delay) {
 
 bool StandIn::takeTile() {
     Few<28> shown;
-    for (int i = 0; i < 28; ++i) {
-        if (f_.PedrasEm[i].Visible)
-            shown.push_back(i);
-    }
+    for (int i = 0; i < 28; ++i)
+        shown.push_back_if(i, f_.PedrasEm[i].Visible);
     if (shown.empty())
         return false;
     Frmmain& f = f_;
@@ -138,11 +141,12 @@ bool StandIn::playTurn() {
     if (f_.g.Vez != seatId(Seat::Jog))
         return false;
     Few<7> inHand, playable, misfits;
+    const JogadasDoJog jogadas(f_.g);
     for (int i = 1; i <= 7; ++i) {
         if (!f_.naMao(Seat::Jog, i) || !f_.Jog[i].Visible)
             continue;
         inHand.push_back(i);
-        (JogPodeJogar(f_.g, f_.g.MaoJog[i]) ? playable : misfits).push_back(i);
+        (jogadas.pode(f_.g.MaoJog[i]) ? playable : misfits).push_back(i);
     }
     if (playable.empty())
         return false;
