@@ -80,7 +80,7 @@ settle() {
     done
 }
 peak_mb() {
-    awk '/^VmHWM/ { printf "%.1f", $2 / 1024 }' /proc/"$1"/status
+    awk '/^VmHWM/ { printf "%.2f", $2 / 1024 }' /proc/"$1"/status
 }
 window() {  # title: X Y WIDTH HEIGHT of the first visible window
     local id=
