@@ -327,25 +327,11 @@ long whole(double v) {
 
 }  // namespace
 
-namespace {
-
-bool writeLine(std::ostream& out, std::string_view line) {
-    const auto n = static_cast<std::streamsize>(line.size());
-    // Straight to the buffer when write's guard would do nothing else: a
-    // good stream with no tied stream to flush and no flush after each write.
-    if (out.good() && !out.tie() && !(out.flags() & std::ios::unitbuf)) {
-        if (out.rdbuf()->sputn(line.data(), n) != n)
-            out.setstate(std::ios::badbit);
-    } else {
-        out.write(line.data(), n);
-    }
-    return static_cast<bool>(out);
-}
-
-}  // namespace
-
 EventLog::EventLog(Frmmain& f, std::ostream& out)
-    : EventLog(f, [&out](std::string_view line) { return writeLine(out, line); }) {}
+    : EventLog(f, [&out](std::string_view line) {
+          out.write(line.data(), static_cast<std::streamsize>(line.size()));
+          return static_cast<bool>(out);
+      }) {}
 
 void EventLog::end(std::string_view line) {
     if (batch_ == 0) {

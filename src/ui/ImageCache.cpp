@@ -19,29 +19,25 @@ constexpr int kPipSteps = 8;
 // Every offset of two pip sizes.
 constexpr std::size_t kMostStamps = 2 * (kPipSteps + 1) * (kPipSteps + 1);
 
-template <typename Draw>
-QPixmap cachedPixmap(const QString& key, int w, int h, double dpr, Draw draw) {
+// The picture of img at w x h device pixels, drawn once per size.
+QPixmap cachedPicture(const Image& img, int w, int h, double dpr) {
+    const QString key = QStringLiteral("dv%1.%2.%3.%4x%5")
+                            .arg(static_cast<int>(img.kind))
+                            .arg(img.index)
+                            .arg(img.seat)
+                            .arg(w)
+                            .arg(h);
     QPixmap pm;
     if (!QPixmapCache::find(key, &pm)) {
         pm = QPixmap(w, h);
         pm.fill(Qt::transparent);
         pm.setDevicePixelRatio(dpr);
         QPainter q(&pm);
-        draw(q, QRectF(0, 0, w / dpr, h / dpr));
+        art::drawImage(q, QRectF(0, 0, w / dpr, h / dpr), img);
         q.end();
         QPixmapCache::insert(key, pm);
     }
     return pm;
-}
-
-QString imageKey(const char* what, const Image& img, int w, int h) {
-    return QStringLiteral("dv%1%2.%3.%4.%5x%6")
-        .arg(QLatin1String(what))
-        .arg(static_cast<int>(img.kind))
-        .arg(img.index)
-        .arg(img.seat)
-        .arg(w)
-        .arg(h);
 }
 
 // A pip drawn with its centre at 1 + radius + f / kPipSteps device pixels
@@ -97,14 +93,10 @@ void drawCachedImage(QPainter& p, const QRectF& r, const Image& img) {
         return;
     const QPointF at(qRound(r.left() * dpr) / dpr, qRound(r.top() * dpr) / dpr);
     if (!isFace(img)) {
-        p.drawPixmap(at,
-                     cachedPixmap(imageKey("", img, w, h), w, h, dpr,
-                                  [&](QPainter& q, QRectF box) { art::drawImage(q, box, img); }));
+        p.drawPixmap(at, cachedPicture(img, w, h, dpr));
         return;
     }
-    const Image blank{img.kind, 0, 0};
-    p.drawPixmap(at, cachedPixmap(imageKey("", blank, w, h), w, h, dpr,
-                                  [&](QPainter& q, QRectF box) { art::drawImage(q, box, blank); }));
+    p.drawPixmap(at, cachedPicture({img.kind, 0, 0}, w, h, dpr));
     const bool standing = img.kind == ImageKind::FaceE;
     const art::Pips pips = art::facePips(QRectF(at, QSizeF(w / dpr, h / dpr)), img.index, standing);
     for (QPointF c : pips.centres)
