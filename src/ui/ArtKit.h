@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/TextShaping.h"
+
 namespace dv::art {
 
 inline const QColor kWood{98, 58, 30};
@@ -35,11 +37,12 @@ inline QRectF devicePixelsWithin(const QRectF& r, double dpr) {
             QPointF(std::floor(r.right() * dpr), std::floor(r.bottom() * dpr)) / dpr};
 }
 
+// The game's own texts need no shaping (see TextShaping.h).
 inline QFont font(double pixels, bool bold = true) {
     QFont f("DejaVu Sans");
     f.setBold(bold);
     f.setPixelSize(std::max(1, qRound(pixels)));
-    return f;
+    return unshaped(f);
 }
 
 }  // namespace dv::art

@@ -4,6 +4,7 @@
 #include "ui/FitText.h"
 #include "ui/ImageCache.h"
 #include "ui/TableArt.h"
+#include "ui/TextShaping.h"
 
 namespace dv {
 
@@ -21,12 +22,14 @@ void Layer::paintControl(QPainter& p, const Control& c, const QRectF& r, double 
         return;
     QString text = QString::fromStdString(c.Caption);
     p.setPen(labelColour(c));
+    // Captions may hold a name as the player typed it.
+    QFont font = shapedAsNeeded(art::labelFont(s), text);
     if (look == TextLook::Wrapped) {
-        p.setFont(art::labelFont(s));
+        p.setFont(font);
         p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
         return;
     }
-    FittedText fit = fitText(text, art::labelFont(s), r.width(), art::labelFloorPixels(s));
+    FittedText fit = fitText(text, font, r.width(), art::labelFloorPixels(s));
     p.setFont(fit.font);
     p.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, fit.text);
 }

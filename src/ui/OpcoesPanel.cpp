@@ -8,6 +8,7 @@
 #include "ui/OptionsArt.h"
 #include "ui/SurfaceView.h"
 #include "ui/TableArt.h"
+#include "ui/TextShaping.h"
 
 namespace dv {
 
@@ -29,6 +30,9 @@ OpcoesPanel::OpcoesPanel(Frmmain& f, DesktopPlatform& plat, SurfaceView& view)
         QObject::connect(box, &QLineEdit::textEdited, box, [this, k](const QString& text) {
             plat_.dispatch([this, k, text] { f_.opcoes.cNome[k].Caption = text.toStdString(); });
         });
+        QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+            box->setFont(shapedAsNeeded(box->font(), text));
+        });
         nomes_[k] = box;
     }
     som_ = new QCheckBox(&view);
@@ -48,7 +52,7 @@ void OpcoesPanel::layout(const SurfaceView& view, bool shown) {
         QFont small("DejaVu Sans");
         small.setPixelSize(std::max(1, qRound(10 * s)));
         for (QLineEdit* box : nomes_) {
-            box->setFont(small);
+            box->setFont(shapedAsNeeded(small, box->text()));
             box->setTextMargins(qRound(s), 0, qRound(s), 0);
         }
         int tick = std::max(1, qRound(std::min(o.ChSom.Width, o.ChSom.Height) / 15 * s) - 2);
@@ -102,14 +106,14 @@ void OpcoesPanel::paintBoxes(QPainter& p, const QRectF& r, double s) const {
     const Opcoes& o = f_.opcoes;
     p.save();
     p.setBrush(Qt::white);
-    p.setFont(nomes_[0]->font());
     for (int k = 0; k < 4; ++k) {
         QRectF box = within(r, s, o.cNome[k]);
         p.setPen(QPen(Qt::darkGray, 1));
         p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
         p.setPen(Qt::black);
-        p.drawText(box.adjusted(2 * s, 0, -s, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(o.cNome[k].Caption));
+        QString name = QString::fromStdString(o.cNome[k].Caption);
+        p.setFont(shapedAsNeeded(nomes_[k]->font(), name));
+        p.drawText(box.adjusted(2 * s, 0, -s, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
     }
     QRectF tick = within(r, s, o.ChSom);
     tick.setWidth(std::min(tick.width(), tick.height()));

@@ -137,7 +137,7 @@ void drawTable(QPainter& p, const QRectF& r, double s) {
     p.drawRoundedRect(felt, 6 * s, 6 * s);
 
     p.setPen(kGold);
-    QFont title("DejaVu Serif");
+    QFont title = unshaped(QFont("DejaVu Serif"));
     title.setBold(true);
     title.setPixelSize(std::max(1, qRound(20 * s)));
     p.setFont(title);
@@ -235,7 +235,7 @@ void drawSplash(QPainter& p, const QRectF& r) {
         drawFace(p, QRectF(-14 * s, -28 * s, 28 * s, 56 * s), faces[k], true);
         p.restore();
     }
-    QFont title("DejaVu Serif");
+    QFont title = unshaped(QFont("DejaVu Serif"));
     title.setBold(true);
     title.setPixelSize(std::max(1, qRound(52 * s)));
     p.setFont(title);

@@ -5,6 +5,8 @@
 
 #include "ui/TileArt.h"
 
+#include "ui/TextShaping.h"
+
 namespace dv::art {
 
 namespace {
@@ -196,7 +198,7 @@ void drawPlaque(QPainter& p, const QRectF& r, int design, int seat) {
     p.translate(r.center());
     if (tall)
         p.rotate(-90);
-    QFont font("DejaVu Sans");
+    QFont font = unshaped(QFont("DejaVu Sans"));
     font.setBold(true);
     font.setPixelSize(std::max(1, static_cast<int>(text.height() * 0.36)));
     p.setFont(font);
