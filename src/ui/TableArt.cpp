@@ -5,7 +5,6 @@
 #include <QRadialGradient>
 
 #include "ui/ArtKit.h"
-#include "ui/RoundedRect.h"
 #include "ui/TableArt.h"
 #include "ui/TileArt.h"
 
@@ -113,16 +112,6 @@ void drawWood(QPainter& p, const QRectF& r, const QRectF& felt, double feltRadiu
     }
 }
 
-// The felt with its gold edge.
-void drawFelt(QPainter& p, const QRectF& felt, double radius, double s) {
-    QRadialGradient cloth(felt.center(), felt.width() * 0.62);
-    cloth.setColorAt(0, kFelt.lighter(118));
-    cloth.setColorAt(1, kFelt.darker(112));
-    p.setBrush(cloth);
-    p.setPen(QPen(kGold, 1.5 * s));
-    drawRoundedRectInPieces(p, felt, radius);
-}
-
 }  // namespace
 
 QFont labelFont(double s) {
@@ -140,7 +129,12 @@ void drawTable(QPainter& p, const QRectF& r, double s) {
     drawWood(p, r, felt, 6 * s);
     drawTableCorners(p, r, s);
 
-    drawFelt(p, felt, 6 * s, s);
+    QRadialGradient cloth(felt.center(), felt.width() * 0.62);
+    cloth.setColorAt(0, kFelt.lighter(118));
+    cloth.setColorAt(1, kFelt.darker(112));
+    p.setBrush(cloth);
+    p.setPen(QPen(kGold, 1.5 * s));
+    p.drawRoundedRect(felt, 6 * s, 6 * s);
 
     p.setPen(kGold);
     QFont title = unshaped(QFont("DejaVu Serif"));
