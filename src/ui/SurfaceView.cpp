@@ -171,12 +171,11 @@ std::size_t SurfaceView::panelsDigest() const {
     return h;
 }
 
-std::vector<SurfaceView::Painted> SurfaceView::paintedTable() const {
-    std::vector<Painted> now;
+void SurfaceView::paintedTable(std::vector<Painted>& now) const {
+    now.clear();
     if (!tableDrawn())
-        return now;
+        return;
     const std::vector<Control*>& order = surface_.zOrder();
-    now.reserve(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Control& c = *order[i];
         if (!c.Visible)
@@ -185,7 +184,6 @@ std::vector<SurfaceView::Painted> SurfaceView::paintedTable() const {
         mix(look, i);  // brought forward, it covers what it did not before
         now.push_back({&c, QRectF(c.Left, c.Top, c.Width, c.Height), look, !c.Caption.empty()});
     }
-    return now;
 }
 
 std::optional<QRect> SurfaceView::changedArea(const std::vector<Painted>& now) const {
@@ -221,18 +219,18 @@ std::optional<QRect> SurfaceView::changedArea(const std::vector<Painted>& now) c
 }
 
 void SurfaceView::updateIfChanged() {
-    std::vector<Painted> table = paintedTable();
+    paintedTable(tableNow_);
     const std::size_t panels = panelsDigest();
     if (panels != panelsDrawn_) {
         update();
-    } else if (std::optional<QRect> area = changedArea(table)) {
+    } else if (std::optional<QRect> area = changedArea(tableNow_)) {
         if (!area->isEmpty())
             update(*area);
     } else {
         update();
     }
     panelsDrawn_ = panels;
-    tableDrawn_ = std::move(table);
+    std::swap(tableDrawn_, tableNow_);
 }
 
 void SurfaceView::paintLayer(QPainter& p, const Layer& layer, const Surface& s, QPointF offset,

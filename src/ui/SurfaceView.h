@@ -84,7 +84,7 @@ class SurfaceView : public QWidget, public Layer {
         std::size_t look;
         bool text;
     };
-    std::vector<Painted> paintedTable() const;
+    void paintedTable(std::vector<Painted>& now) const;
     std::size_t panelsDigest() const;
     // The window's area that changed between two paintings of the table, or
     // nothing when only a whole repaint will do (a text changed).
@@ -103,6 +103,7 @@ class SurfaceView : public QWidget, public Layer {
     // the table control by control, so that a slide repaints only its tile.
     std::size_t panelsDrawn_ = 0;
     std::vector<Painted> tableDrawn_;
+    std::vector<Painted> tableNow_;  // kept between syncs: a slide syncs at every step
 };
 
 }  // namespace dv
