@@ -38,6 +38,18 @@ inline void assignText(std::string& s, std::string_view v) {
     }
 }
 
+// a == b, compared in place: the rules compare short words and codes at
+// every move, where a library call costs more than the comparison.
+inline bool mesmoTexto(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 // Every occurrence of from replaced by to.
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
 // The same with an empty to, in place; part must not lie inside s.
