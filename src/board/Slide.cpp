@@ -11,14 +11,23 @@ namespace dv {
 
 namespace {
 
-// std::floor without the library call, for the twips of a table: exact
-// wherever a double holds whole numbers one apart.
+// Adding and taking away 1.5 * 2^52 leaves x rounded to the nearest whole
+// number, ties to even, for |x| below 2^51: in between, the doubles are
+// whole numbers one apart. No branch: where a tile stands is the game's data.
+constexpr double kInteiros = 0x1.8p52;
+
+double arredonda(double x) {
+    return (x + kInteiros) - kInteiros;
+}
+
+// std::floor without the library call or a branch to guess, for the twips of
+// a table.
 double piso(double x) {
-    if (!(x > -0x1p52 && x < 0x1p52))
+    if (!(std::fabs(x) < 0x1p51))
         return std::floor(x);
-    const auto t = static_cast<double>(static_cast<long long>(x));
-    // x itself when whole, so that -0 stays -0 as the library leaves it.
-    return t > x ? t - 1 : t == x ? x : t;
+    const double r = arredonda(x);
+    // The sign of x, so that -0 stays -0 as the library leaves it.
+    return std::copysign(r - static_cast<double>(r > x), x);
 }
 
 double step(double distance, double steps, StepRounding r) {
@@ -27,7 +36,7 @@ double step(double distance, double steps, StepRounding r) {
 
 // A whole number of twips well inside the range where doubles count exactly.
 bool inteiro(double v) {
-    return v > -0x1p40 && v < 0x1p40 && v == static_cast<double>(static_cast<long long>(v));
+    return (std::fabs(v) < 0x1p40) & (arredonda(v) == v);
 }
 
 }  // namespace
@@ -38,7 +47,7 @@ void slide(Platform& plat, Control& c, double L, double T, double steps, StepRou
     long left = steps >= 1 ? static_cast<long>(piso(steps)) : 0;
     // Whole-twip steps from a whole-twip place land exactly where their sum
     // says; fractional ones are taken one by one, rounding as they go.
-    const bool somaExata = inteiro(dx) && inteiro(dy) && inteiro(c.Left) && inteiro(c.Top);
+    const bool somaExata = inteiro(dx) & inteiro(dy) & inteiro(c.Left) & inteiro(c.Top);
     while (left > 0) {
         // Nothing can look at the picture during a quiet round: its steps
         // are taken without a yield of their own.
