@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "board/Arredonda.h"
 #include "board/MarkerOffset.h"
 #include "board/Markers.h"
 #include "board/Slide.h"
@@ -49,7 +50,7 @@ bool passed(Edge e, const Control& m, const Control& lim) {
 }
 
 int whole(double v) {
-    return static_cast<int>(std::nearbyint(v));
+    return static_cast<int>(arredonda(v));
 }
 
 void giveFace(Frmmain& f, Control& tile, Face face) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "board/Arredonda.h"
 #include "game/Shell.h"
 #include "game/Texts.h"
 
@@ -11,21 +12,12 @@ namespace dv {
 
 namespace {
 
-// Adding and taking away 1.5 * 2^52 leaves x rounded to the nearest whole
-// number, ties to even, for |x| below 2^51: in between, the doubles are
-// whole numbers one apart. No branch: where a tile stands is the game's data.
-constexpr double kInteiros = 0x1.8p52;
-
-double arredonda(double x) {
-    return (x + kInteiros) - kInteiros;
-}
-
 // std::floor without the library call or a branch to guess, for the twips of
-// a table.
+// a table: where a tile stands is the game's data.
 double piso(double x) {
     if (!(std::fabs(x) < 0x1p51))
         return std::floor(x);
-    const double r = arredonda(x);
+    const double r = inteiroProximo(x);
     // The sign of x, so that -0 stays -0 as the library leaves it.
     return std::copysign(r - static_cast<double>(r > x), x);
 }
@@ -36,7 +28,7 @@ double step(double distance, double steps, StepRounding r) {
 
 // A whole number of twips well inside the range where doubles count exactly.
 bool inteiro(double v) {
-    return (std::fabs(v) < 0x1p40) & (arredonda(v) == v);
+    return (std::fabs(v) < 0x1p40) & (inteiroProximo(v) == v);
 }
 
 }  // namespace

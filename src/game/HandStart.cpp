@@ -76,7 +76,7 @@ JogadasDoJog::JogadasDoJog(const GameState& g)
 
 bool JogadasDoJog::pode(const std::string& code) const {
     if (soDuploSeis_)
-        return code == "66";
+        return eh(code, "66");
     if (!pontas_)
         return true;
     return code.find(pontas_->esquerda) != std::string::npos ||

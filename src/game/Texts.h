@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -38,16 +39,11 @@ inline void assignText(std::string& s, std::string_view v) {
     }
 }
 
-// a == b, compared in place: the rules compare short words and codes at
-// every move, where a library call costs more than the comparison.
-inline bool mesmoTexto(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
+// s == the word w. Its length is known here, so the comparison is made in
+// place; the rules compare their words at every move.
+template <std::size_t N>
+bool eh(std::string_view s, const char (&w)[N]) {
+    return s.size() == N - 1 && std::memcmp(s.data(), w, N - 1) == 0;
 }
 
 // Every occurrence of from replaced by to.

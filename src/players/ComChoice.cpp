@@ -174,7 +174,7 @@ Jogada EscolheJogada(const Frmmain& f, Seat s) {
     }
     if (f.g.SaidaDuploSeis) {
         for (int i = 1; i <= 7; ++i) {
-            if (p.codigo(i) == "66") {
+            if (eh(p.codigo(i), "66")) {
                 Jogada j = joga(i);
                 j.duploSeis = true;
                 return j;

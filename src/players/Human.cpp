@@ -81,7 +81,7 @@ void refuse(Frmmain& f, int Index, MoveEvent& ev, bool messageFirst) {
 }
 
 bool openingRuleBroken(const Frmmain& f, const std::string& code) {
-    return JogDeveSairComDuploSeis(f.g) && code != "66";
+    return JogDeveSairComDuploSeis(f.g) && !eh(code, "66");
 }
 
 // Ends the play-in-progress guard however JogMover leaves.
@@ -178,7 +178,7 @@ void JogMover(Frmmain& f, int Index) {
         return;
     }
     removeAll(g.PedrasJog, code);
-    if (code == "66")
+    if (eh(code, "66"))
         g.SaidaDuploSeis = false;
     ev.accepted = true;
     ev.step = ColocaPedra(f, Index, f.Jog);
