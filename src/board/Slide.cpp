@@ -36,7 +36,8 @@ bool inteiro(double v) {
 void slide(Platform& plat, Control& c, double L, double T, double steps, StepRounding r) {
     const double dx = step(c.Left - L, steps, r);
     const double dy = step(c.Top - T, steps, r);
-    long left = steps >= 1 ? static_cast<long>(piso(steps)) : 0;
+    // A whole number of steps: for a positive count, truncation is its floor.
+    long left = steps >= 1 ? static_cast<long>(steps) : 0;
     // Whole-twip steps from a whole-twip place land exactly where their sum
     // says; fractional ones are taken one by one, rounding as they go.
     const bool somaExata = inteiro(dx) & inteiro(dy) & inteiro(c.Left) & inteiro(c.Top);

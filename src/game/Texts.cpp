@@ -123,6 +123,23 @@ int contaPar(std::string_view s, char c, char d) {
     return soma(n);
 }
 
+// The pairs c then d and d then c, in one pass.
+std::array<int, 2> contaParesNosDoisSentidos(std::string_view s, char c, char d) {
+    const Bloco b(s, 1);
+    Bytes16 cd{}, dc{};
+    const auto conta = [&b, &cd, &dc, c, d](std::size_t at, Bytes16 mascara) {
+        const Bytes16 x = b.em(at), y = b.em(at + 1);
+        cd -= reinterpret_cast<Bytes16>((x == todos(c)) & (y == todos(d))) & mascara;
+        dc -= reinterpret_cast<Bytes16>((x == todos(d)) & (y == todos(c))) & mascara;
+    };
+    const Bytes16 todas = todos(static_cast<char>(0xFF));
+    for (std::size_t k = 0; k < b.inteiros(); ++k)
+        conta(16 * k, todas);
+    if (b.resto() != 0)
+        conta(b.fim(1), b.mascara());
+    return {soma(cd), soma(dc)};
+}
+
 // A one in the byte of the digit '0' + d, for d from 0 to 6; nothing for
 // any other character.
 constexpr std::array<std::uint64_t, 256> kUmDigito = [] {
@@ -171,6 +188,16 @@ int ContaOcorrencias(std::string_view text, std::string_view part) {
         ++n;
     }
     return n;
+}
+
+std::array<int, 2> ContaNosDoisSentidos(std::string_view text, std::string_view code) {
+    const bool par = code.size() == 2 && code[0] != code[1] && code[0] != 0 && code[1] != 0;
+    if (par && !text.empty() && text.size() <= Bloco::kMax)
+        return contaParesNosDoisSentidos(text, code[0], code[1]);
+    const int direto = ContaOcorrencias(text, code);
+    if (code.size() == 2 && code[0] == code[1])
+        return {direto, direto};
+    return {direto, ContaOcorrencias(text, reversed(code))};
 }
 
 std::array<int, 7> ContaDigitos(std::string_view text) {

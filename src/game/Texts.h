@@ -15,6 +15,10 @@ namespace dv {
 // gives -1 and an empty part 0.
 int ContaOcorrencias(std::string_view text, std::string_view part);
 
+// ContaOcorrencias of a code and of the code turned end for end, in one pass
+// for a code of two different characters.
+std::array<int, 2> ContaNosDoisSentidos(std::string_view text, std::string_view code);
+
 // ContaOcorrencias(text, d) for the seven digits "0" to "6", in one pass.
 std::array<int, 7> ContaDigitos(std::string_view text);
 

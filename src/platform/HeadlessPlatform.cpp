@@ -25,6 +25,19 @@ void HeadlessPlatform::DoEvents() {
 long HeadlessPlatform::passQuietRounds(int ms, long most) {
     if (closing())
         return 0;
+    const double start = now_;
+    const auto at = [start, ms](long k) { return start + static_cast<double>(k) * ms; };
+    const auto binade = [](double x) { return std::bit_cast<std::uint64_t>(x) >> 52; };
+    // Mostly no input and no timer, asleep or not, comes before the last
+    // round, and the sums stay in one binade: the general path below would
+    // pass every round and re-arm nothing.
+    const double fim = at(most);
+    if (fim < nextInputAt() && (armed_.empty() || armed_.front()->dueAt > fim) &&
+        binade(at(most + 1)) == binade(start)) {
+        now_ = fim;
+        yields += most;
+        return most;
+    }
     double next = nextInputAt();
     // Timers asleep in the chain do not end a quiet stretch: they only keep
     // their beat. The first one awake does; the list is in due order.
@@ -35,8 +48,6 @@ long HeadlessPlatform::passQuietRounds(int ms, long most) {
         }
     }
     // The round that makes something due is left to Sleep and DoEvents.
-    const double start = now_;
-    const auto at = [start, ms](long k) { return start + static_cast<double>(k) * ms; };
     long n = most;
     // Usually nothing comes before the last round; otherwise the count is
     // estimated, then set exactly by the sums themselves.
@@ -50,7 +61,6 @@ long HeadlessPlatform::passQuietRounds(int ms, long most) {
     }
     // Within one binade every sum is exact, so n of Sleep's additions give
     // at(n); across a power of two they may round, and are made one by one.
-    const auto binade = [](double x) { return std::bit_cast<std::uint64_t>(x) >> 52; };
     if (binade(at(n + 1)) == binade(now_)) {
         // Each sleeping timer comes due at the first round at or after its
         // beat, and is re-armed from that round's time as a yield would.

@@ -24,15 +24,8 @@ constexpr const char* kJogadaInvalida = "Jogada invalida";
 
 // A played tile stays in its slot; its code (either way round) is then on the line once.
 bool naLinha(const Frmmain& f, int Index) {
-    const std::string& code = f.g.MaoJog[Index];
-    if (ContaOcorrencias(f.g.Linha, code) == 1)
-        return true;
-    // A code is two digits; the other way round it is built on the stack.
-    if (code.size() == 2) {
-        const char back[2] = {code[1], code[0]};
-        return ContaOcorrencias(f.g.Linha, std::string_view(back, 2)) == 1;
-    }
-    return ContaOcorrencias(f.g.Linha, reversed(code)) == 1;
+    const auto [direto, virado] = ContaNosDoisSentidos(f.g.Linha, f.g.MaoJog[Index]);
+    return direto == 1 || virado == 1;
 }
 
 // While a placed tile is still on its way, the hand must not start a second play.
