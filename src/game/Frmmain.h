@@ -50,7 +50,7 @@ inline constexpr HandRow kHandRows[4] = {
 };
 
 // Where slot i (1..7) of a seat's hand row rests.
-inline Lugar lugarNaMao(Seat s, int i) {
+constexpr Lugar lugarNaMao(Seat s, int i) {
     const HandRow& r = kHandRows[seatIndex(s)];
     return {r.left + r.dLeft * (i - 1), r.top + r.dTop * (i - 1)};
 }
@@ -130,9 +130,21 @@ inline bool Frmmain::naMao(Seat s, int i) const {
     // Only the place across the row counts: a tile closing up is still in the hand.
     constexpr TileRow Frmmain::*kRows[4] = {&Frmmain::Jog, &Frmmain::Com1, &Frmmain::Com2,
                                             &Frmmain::Com3};
+    // That coordinate of each slot's home, worked out once.
+    static constexpr auto kCasas = [] {
+        std::array<std::array<double, 8>, 4> casas{};
+        for (Seat seat : kSeats) {
+            for (int k = 1; k <= 7; ++k) {
+                const Lugar home = lugarNaMao(seat, k);
+                casas[seatIndex(seat)][k] =
+                    kHandRows[seatIndex(seat)].dLeft != 0 ? home.Top : home.Left;
+            }
+        }
+        return casas;
+    }();
     const Control& c = (this->*kRows[seatIndex(s)])[i];
-    const Lugar home = lugarNaMao(s, i);
-    return kHandRows[seatIndex(s)].dLeft != 0 ? c.Top == home.Top : c.Left == home.Left;
+    const double casa = kCasas[seatIndex(s)][i];
+    return kHandRows[seatIndex(s)].dLeft != 0 ? c.Top == casa : c.Left == casa;
 }
 
 void ZeraVar(Frmmain& f);

@@ -109,6 +109,11 @@ void StandIn::newGame(double delay) {
 }
 
 bool StandIn::takeTile() {
+    // Asked at every decision, and through most of a hand no tile is left
+    // face down: that is settled before any list is made.
+    if (std::none_of(f_.PedrasEm.begin(), f_.PedrasEm.end(),
+                     [](const Control& t) { return t.Visible; }))
+        return false;
     Few<28> shown;
     for (int i = 0; i < 28; ++i)
         shown.push_back_if(i, f_.PedrasEm[i].Visible);
