@@ -22,22 +22,33 @@ void HeadlessPlatform::DoEvents() {
     throwIfClosing();
 }
 
+namespace {
+
+std::uint64_t binade(double x) {
+    return std::bit_cast<std::uint64_t>(x) >> 52;
+}
+
+}  // namespace
+
 long HeadlessPlatform::passQuietRounds(int ms, long most) {
     if (closing())
         return 0;
-    const double start = now_;
-    const auto at = [start, ms](long k) { return start + static_cast<double>(k) * ms; };
-    const auto binade = [](double x) { return std::bit_cast<std::uint64_t>(x) >> 52; };
     // Mostly no input and no timer, asleep or not, comes before the last
-    // round, and the sums stay in one binade: the general path below would
-    // pass every round and re-arm nothing.
-    const double fim = at(most);
+    // round, and the sums stay in one binade: the general path would pass
+    // every round and re-arm nothing.
+    const double fim = now_ + static_cast<double>(most) * ms;
     if (fim < nextInputAt() && (armed_.empty() || armed_.front()->dueAt > fim) &&
-        binade(at(most + 1)) == binade(start)) {
+        binade(now_ + static_cast<double>(most + 1) * ms) == binade(now_)) {
         now_ = fim;
         yields += most;
         return most;
     }
+    return passRoundsUntilDue(ms, most);
+}
+
+long HeadlessPlatform::passRoundsUntilDue(int ms, long most) {
+    const double start = now_;
+    const auto at = [start, ms](long k) { return start + static_cast<double>(k) * ms; };
     double next = nextInputAt();
     // Timers asleep in the chain do not end a quiet stretch: they only keep
     // their beat. The first one awake does; the list is in due order.
