@@ -125,11 +125,23 @@ class Frmmain {
 };
 
 // Read at every step of the computer's weighing and of the closing up: kept
-// where the compiler can see it.
+// where the compiler can see them.
+namespace detail {
+// Each seat's row, indexed by seat: Jog, Com1, Com2, Com3.
+inline constexpr TileRow Frmmain::*kRows[4] = {&Frmmain::Jog, &Frmmain::Com1, &Frmmain::Com2,
+                                               &Frmmain::Com3};
+}  // namespace detail
+
+inline TileRow& Frmmain::row(Seat s) {
+    return this->*detail::kRows[seatIndex(s)];
+}
+
+inline const TileRow& Frmmain::row(Seat s) const {
+    return this->*detail::kRows[seatIndex(s)];
+}
+
 inline bool Frmmain::naMao(Seat s, int i) const {
     // Only the place across the row counts: a tile closing up is still in the hand.
-    constexpr TileRow Frmmain::*kRows[4] = {&Frmmain::Jog, &Frmmain::Com1, &Frmmain::Com2,
-                                            &Frmmain::Com3};
     // That coordinate of each slot's home, worked out once.
     static constexpr auto kCasas = [] {
         std::array<std::array<double, 8>, 4> casas{};
@@ -142,7 +154,7 @@ inline bool Frmmain::naMao(Seat s, int i) const {
         }
         return casas;
     }();
-    const Control& c = (this->*kRows[seatIndex(s)])[i];
+    const Control& c = row(s)[i];
     const double casa = kCasas[seatIndex(s)][i];
     return kHandRows[seatIndex(s)].dLeft != 0 ? c.Top == casa : c.Left == casa;
 }
