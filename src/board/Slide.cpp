@@ -26,9 +26,18 @@ double step(double distance, double steps, StepRounding r) {
     return r == StepRounding::WholeStep ? piso(distance / steps) : piso(distance) / steps;
 }
 
-// A whole number of twips well inside the range where doubles count exactly.
-bool inteiro(double v) {
-    return (std::fabs(v) < 0x1p40) & (inteiroProximo(v) == v);
+// Two doubles side by side, in the compiler's portable vectors (SSE2, NEON).
+using Par = double __attribute__((vector_size(16)));
+
+// Each a whole number of twips well inside the range where doubles count
+// exactly: the four numbers of a slide's start looked at two at a time.
+bool inteiros(Par a, Par b) {
+    constexpr double kLonge = 0x1p40, kInteiros = 0x1.8p52;
+    const auto ok = [](Par v) {
+        return (v < kLonge) & (v > -kLonge) & (((v + kInteiros) - kInteiros) == v);
+    };
+    const auto m = ok(a) & ok(b);
+    return m[0] != 0 && m[1] != 0;
 }
 
 }  // namespace
@@ -40,7 +49,7 @@ void slide(Platform& plat, Control& c, double L, double T, double steps, StepRou
     long left = steps >= 1 ? static_cast<long>(steps) : 0;
     // Whole-twip steps from a whole-twip place land exactly where their sum
     // says; fractional ones are taken one by one, rounding as they go.
-    const bool somaExata = inteiro(dx) & inteiro(dy) & inteiro(c.Left) & inteiro(c.Top);
+    const bool somaExata = inteiros(Par{dx, dy}, Par{c.Left, c.Top});
     while (left > 0) {
         // Nothing can look at the picture during a quiet round: its steps
         // are taken without a yield of their own.
