@@ -16,9 +16,21 @@ struct Sons {
     std::array<std::string, 5> joga, pega;
 };
 
+// a == b, compared in place: asked at every sound, mostly of a short folder
+// name the same as last time.
+bool mesmoTexto(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 const Sons& sons(const std::string& pasta) {
     static Sons s;
-    if (s.embaralha.empty() || s.pasta != pasta) {
+    if (s.embaralha.empty() || !mesmoTexto(s.pasta, pasta)) {
         s.pasta = pasta;
         s.embaralha = pasta + "/embaralha.wav";
         for (int n = 1; n <= 4; ++n) {
