@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -77,7 +76,8 @@ long HeadlessPlatform::passRoundsUntilDue(int ms, long most) {
         // beat, and is re-armed from that round's time as a yield would.
         while (n > 0 && !armed_.empty() && armed_.front()->dueAt <= at(n)) {
             Timer& t = *armed_.front();
-            long k = std::max(1L, static_cast<long>(std::ceil((t.dueAt - start) / ms)));
+            // Estimated without the library's ceil, then set exactly below.
+            long k = std::max(1L, static_cast<long>((t.dueAt - start) / ms));
             while (k > 1 && at(k - 1) >= t.dueAt)
                 --k;
             while (at(k) < t.dueAt)
