@@ -28,16 +28,20 @@ bool mesmoTexto(const std::string& a, const std::string& b) {
     return true;
 }
 
+// Once per folder: kept out of the way of the check made at every sound.
+[[gnu::cold]] void monta(Sons& s, const std::string& pasta) {
+    s.pasta = pasta;
+    s.embaralha = pasta + "/embaralha.wav";
+    for (int n = 1; n <= 4; ++n) {
+        s.joga[n] = pasta + "/joga" + std::to_string(n) + ".wav";
+        s.pega[n] = pasta + "/pega" + std::to_string(n) + ".wav";
+    }
+}
+
 const Sons& sons(const std::string& pasta) {
     static Sons s;
-    if (s.embaralha.empty() || !mesmoTexto(s.pasta, pasta)) {
-        s.pasta = pasta;
-        s.embaralha = pasta + "/embaralha.wav";
-        for (int n = 1; n <= 4; ++n) {
-            s.joga[n] = pasta + "/joga" + std::to_string(n) + ".wav";
-            s.pega[n] = pasta + "/pega" + std::to_string(n) + ".wav";
-        }
-    }
+    if (s.embaralha.empty() || !mesmoTexto(s.pasta, pasta))
+        monta(s, pasta);
     return s;
 }
 
