@@ -57,15 +57,15 @@ class Bloco {
     }
     // Blocks read whole from the start.
     std::size_t inteiros() const { return inteiros_; }
-    // Starts of the last, partial block's positions still to read; 0 for none.
+    // Positions past the whole blocks still to read; 0 for none.
     std::size_t resto() const { return resto_; }
     Bytes16 em(std::size_t at) const {
         Bytes16 v;
         std::memcpy(&v, p_ + at, sizeof v);
         return v;
     }
-    // The block whose last `resto` positions end where the whole ones do
-    // not reach; its first positions were read already and are masked off.
+    // Where the text's last block starts: its last `resto` positions are the
+    // ones still to read, its first ones were read already and are masked off.
     std::size_t fim(std::size_t extra) const { return n_ - extra - 16; }
     Bytes16 mascara() const {
         Bytes16 m;
