@@ -163,7 +163,7 @@ const Case& chooseCase(const Frmmain& f, const ChainStep& s, const Control& m) {
 
 void layOnChain(Frmmain& f, const ChainStep& s, Control& tile) {
     if (s.reverses)
-        f.g.PedraAtual = " " + reversed(trim(f.g.PedraAtual));
+        pedraComBranco(f.g.PedraAtual, trim(f.g.PedraAtual), true);
     const Control& m = f.*s.arm.marker;
     const Case& c = chooseCase(f, s, m);
     if (s.fliesFaceUp)

@@ -50,6 +50,26 @@ bool eh(std::string_view s, const char (&w)[N]) {
     return s.size() == N - 1 && std::memcmp(s.data(), w, N - 1) == 0;
 }
 
+// s = " " + code, or " " + code turned end for end; code may lie inside s.
+// Written over s's own characters when the length allows: the tile being
+// placed is named so at every move.
+inline void pedraComBranco(std::string& s, std::string_view code, bool virada = false) {
+    char novo[16];
+    if (code.size() + 1 > sizeof novo) {
+        s = " " + (virada ? std::string(code.rbegin(), code.rend()) : std::string(code));
+        return;
+    }
+    novo[0] = ' ';
+    for (std::size_t i = 0; i < code.size(); ++i)
+        novo[i + 1] = virada ? code[code.size() - 1 - i] : code[i];
+    if (s.size() != code.size() + 1) {
+        s.assign(novo, code.size() + 1);
+        return;
+    }
+    for (std::size_t i = 0; i <= code.size(); ++i)
+        s[i] = novo[i];
+}
+
 // Every occurrence of from replaced by to.
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
 // The same with an empty to, in place; part must not lie inside s.

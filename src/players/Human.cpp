@@ -157,7 +157,7 @@ void JogMover(Frmmain& f, int Index) {
     GameState& g = f.g;
     const std::string code = g.MaoJog[Index];
 
-    g.PedraAtual = " " + code;
+    pedraComBranco(g.PedraAtual, code);
     LadaDE(f, trim(g.PedraAtual));
     MoveEvent ev{Seat::Jog, Index, code, g.Lado, false, "", "", nullptr};
     if (openingRuleBroken(f, code)) {

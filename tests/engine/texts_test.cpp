@@ -92,6 +92,28 @@ TEST(ContaDigitos, AgreesWithCountingEachDigit) {
     }
 }
 
+TEST(PedraComBranco, NamesTheTileWithItsBlankWhateverWasThere) {
+    struct Case {
+        std::string before;
+        const char* code;
+        bool virada;
+        const char* after;
+    } cases[] = {
+        {" 12", "34", false, " 34"},  // the same length, written in place
+        {"", "34", false, " 34"},
+        {" 1234", "56", true, " 65"},
+        {" 66", "66", true, " 66"},
+    };
+    for (Case& c : cases) {
+        pedraComBranco(c.before, c.code, c.virada);
+        EXPECT_EQ(c.before, c.after) << c.code;
+    }
+    // The code may be read from the text it replaces.
+    std::string pedra = " 25";
+    pedraComBranco(pedra, trim(pedra), true);
+    EXPECT_EQ(pedra, " 52");
+}
+
 TEST(HandText, OnlyBlanksMeansNoTileLeft) {
     const std::pair<const char*, bool> cases[] = {
         {"", true},
