@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "board/Arredonda.h"
 #include "board/MarkerOffset.h"
 #include "board/Markers.h"
 #include "board/Slide.h"
@@ -49,7 +50,7 @@ bool passed(Edge e, const Control& m, const Control& lim) {
 }
 
 int whole(double v) {
-    return static_cast<int>(std::nearbyint(v));
+    return static_cast<int>(arredonda(v));
 }
 
 void giveFace(Frmmain& f, Control& tile, Face face) {
@@ -162,7 +163,7 @@ const Case& chooseCase(const Frmmain& f, const ChainStep& s, const Control& m) {
 
 void layOnChain(Frmmain& f, const ChainStep& s, Control& tile) {
     if (s.reverses)
-        f.g.PedraAtual = " " + reversed(trim(f.g.PedraAtual));
+        pedraComBranco(f.g.PedraAtual, trim(f.g.PedraAtual), true);
     const Control& m = f.*s.arm.marker;
     const Case& c = chooseCase(f, s, m);
     if (s.fliesFaceUp)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "board/Arredonda.h"
 #include "game/Shell.h"
 #include "game/Texts.h"
 
@@ -11,23 +12,32 @@ namespace dv {
 
 namespace {
 
-// std::floor without the library call, for the twips of a table: exact
-// wherever a double holds whole numbers one apart.
+// std::floor without the library call or a branch to guess, for the twips of
+// a table: where a tile stands is the game's data.
 double piso(double x) {
-    if (!(x > -0x1p52 && x < 0x1p52))
+    if (!(std::fabs(x) < 0x1p51))
         return std::floor(x);
-    const auto t = static_cast<double>(static_cast<long long>(x));
-    // x itself when whole, so that -0 stays -0 as the library leaves it.
-    return t > x ? t - 1 : t == x ? x : t;
+    const double r = inteiroProximo(x);
+    // The sign of x, so that -0 stays -0 as the library leaves it.
+    return std::copysign(r - static_cast<double>(r > x), x);
 }
 
 double step(double distance, double steps, StepRounding r) {
     return r == StepRounding::WholeStep ? piso(distance / steps) : piso(distance) / steps;
 }
 
-// A whole number of twips well inside the range where doubles count exactly.
-bool inteiro(double v) {
-    return v > -0x1p40 && v < 0x1p40 && v == static_cast<double>(static_cast<long long>(v));
+// Two doubles side by side, in the compiler's portable vectors (SSE2, NEON).
+using Par = double __attribute__((vector_size(16)));
+
+// Each a whole number of twips well inside the range where doubles count
+// exactly: the four numbers of a slide's start looked at two at a time.
+bool inteiros(Par a, Par b) {
+    constexpr double kLonge = 0x1p40, kInteiros = 0x1.8p52;
+    const auto ok = [](Par v) {
+        return (v < kLonge) & (v > -kLonge) & (((v + kInteiros) - kInteiros) == v);
+    };
+    const auto m = ok(a) & ok(b);
+    return m[0] != 0 && m[1] != 0;
 }
 
 }  // namespace
@@ -35,10 +45,11 @@ bool inteiro(double v) {
 void slide(Platform& plat, Control& c, double L, double T, double steps, StepRounding r) {
     const double dx = step(c.Left - L, steps, r);
     const double dy = step(c.Top - T, steps, r);
-    long left = steps >= 1 ? static_cast<long>(piso(steps)) : 0;
+    // A whole number of steps: for a positive count, truncation is its floor.
+    long left = steps >= 1 ? static_cast<long>(steps) : 0;
     // Whole-twip steps from a whole-twip place land exactly where their sum
     // says; fractional ones are taken one by one, rounding as they go.
-    const bool somaExata = inteiro(dx) && inteiro(dy) && inteiro(c.Left) && inteiro(c.Top);
+    const bool somaExata = inteiros(Par{dx, dy}, Par{c.Left, c.Top});
     while (left > 0) {
         // Nothing can look at the picture during a quiet round: its steps
         // are taken without a yield of their own.

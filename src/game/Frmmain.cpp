@@ -157,8 +157,6 @@ Frmmain::Frmmain(Platform& platform, Random& random, std::string dir)
 namespace {
 
 // Each seat's member, indexed by seat: Jog, Com1, Com2, Com3.
-constexpr TileRow Frmmain::*kRow[4] = {&Frmmain::Jog, &Frmmain::Com1, &Frmmain::Com2,
-                                       &Frmmain::Com3};
 constexpr Control Frmmain::*kNomeLabel[4] = {&Frmmain::LblJogN, &Frmmain::LblCom1N,
                                              &Frmmain::LblCom2N, &Frmmain::LblCom3N};
 constexpr Control Frmmain::*kPontosLabel[4] = {&Frmmain::LblJogP, &Frmmain::LblCom1P,
@@ -167,14 +165,6 @@ constexpr std::int16_t Frmmain::*kIndice[4] = {&Frmmain::IndiceJog, &Frmmain::In
                                                &Frmmain::IndiceCom2, &Frmmain::IndiceCom3};
 
 }  // namespace
-
-TileRow& Frmmain::row(Seat s) {
-    return this->*kRow[seatIndex(s)];
-}
-
-const TileRow& Frmmain::row(Seat s) const {
-    return this->*kRow[seatIndex(s)];
-}
 
 Control& Frmmain::nomeLabel(Seat s) {
     return this->*kNomeLabel[seatIndex(s)];

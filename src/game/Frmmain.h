@@ -50,7 +50,7 @@ inline constexpr HandRow kHandRows[4] = {
 };
 
 // Where slot i (1..7) of a seat's hand row rests.
-inline Lugar lugarNaMao(Seat s, int i) {
+constexpr Lugar lugarNaMao(Seat s, int i) {
     const HandRow& r = kHandRows[seatIndex(s)];
     return {r.left + r.dLeft * (i - 1), r.top + r.dTop * (i - 1)};
 }
@@ -125,14 +125,38 @@ class Frmmain {
 };
 
 // Read at every step of the computer's weighing and of the closing up: kept
-// where the compiler can see it.
+// where the compiler can see them.
+namespace detail {
+// Each seat's row, indexed by seat: Jog, Com1, Com2, Com3.
+inline constexpr TileRow Frmmain::*kRows[4] = {&Frmmain::Jog, &Frmmain::Com1, &Frmmain::Com2,
+                                               &Frmmain::Com3};
+}  // namespace detail
+
+inline TileRow& Frmmain::row(Seat s) {
+    return this->*detail::kRows[seatIndex(s)];
+}
+
+inline const TileRow& Frmmain::row(Seat s) const {
+    return this->*detail::kRows[seatIndex(s)];
+}
+
 inline bool Frmmain::naMao(Seat s, int i) const {
     // Only the place across the row counts: a tile closing up is still in the hand.
-    constexpr TileRow Frmmain::*kRows[4] = {&Frmmain::Jog, &Frmmain::Com1, &Frmmain::Com2,
-                                            &Frmmain::Com3};
-    const Control& c = (this->*kRows[seatIndex(s)])[i];
-    const Lugar home = lugarNaMao(s, i);
-    return kHandRows[seatIndex(s)].dLeft != 0 ? c.Top == home.Top : c.Left == home.Left;
+    // That coordinate of each slot's home, worked out once.
+    static constexpr auto kCasas = [] {
+        std::array<std::array<double, 8>, 4> casas{};
+        for (Seat seat : kSeats) {
+            for (int k = 1; k <= 7; ++k) {
+                const Lugar home = lugarNaMao(seat, k);
+                casas[seatIndex(seat)][k] =
+                    kHandRows[seatIndex(seat)].dLeft != 0 ? home.Top : home.Left;
+            }
+        }
+        return casas;
+    }();
+    const Control& c = row(s)[i];
+    const double casa = kCasas[seatIndex(s)][i];
+    return kHandRows[seatIndex(s)].dLeft != 0 ? c.Top == casa : c.Left == casa;
 }
 
 void ZeraVar(Frmmain& f);

@@ -54,6 +54,52 @@ struct GameState {
     std::int16_t soma(Seat s) const;
 };
 
+// The seat tables are read at every step of the rules: kept where the
+// compiler can see them.
+namespace detail {
+// Each seat's field, indexed by seat: Jog, Com1, Com2, Com3.
+inline constexpr Hand GameState::*kMao[4] = {&GameState::MaoJog, &GameState::MaoCom1,
+                                             &GameState::MaoCom2, &GameState::MaoCom3};
+inline constexpr std::string GameState::*kPedras[4] = {
+    &GameState::PedrasJog, &GameState::PedrasCom1, &GameState::PedrasCom2, &GameState::PedrasCom3};
+inline constexpr std::int16_t GameState::*kPontos[4] = {
+    &GameState::PontosJog, &GameState::PontosCom1, &GameState::PontosCom2, &GameState::PontosCom3};
+inline constexpr std::int16_t GameState::*kSoma[4] = {&GameState::SomaJog, &GameState::SomaCom1,
+                                                      &GameState::SomaCom2, &GameState::SomaCom3};
+}  // namespace detail
+
+inline Hand& GameState::mao(Seat s) {
+    return this->*detail::kMao[seatIndex(s)];
+}
+
+inline const Hand& GameState::mao(Seat s) const {
+    return this->*detail::kMao[seatIndex(s)];
+}
+
+inline std::string& GameState::pedras(Seat s) {
+    return this->*detail::kPedras[seatIndex(s)];
+}
+
+inline const std::string& GameState::pedras(Seat s) const {
+    return this->*detail::kPedras[seatIndex(s)];
+}
+
+inline std::int16_t& GameState::pontos(Seat s) {
+    return this->*detail::kPontos[seatIndex(s)];
+}
+
+inline std::int16_t GameState::pontos(Seat s) const {
+    return this->*detail::kPontos[seatIndex(s)];
+}
+
+inline std::int16_t& GameState::soma(Seat s) {
+    return this->*detail::kSoma[seatIndex(s)];
+}
+
+inline std::int16_t GameState::soma(Seat s) const {
+    return this->*detail::kSoma[seatIndex(s)];
+}
+
 // Reversed code: "25" -> "52".
 std::string reversed(std::string_view code);
 

@@ -2,6 +2,7 @@
 // and the human's pass.
 #include "game/HandStart.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/Busy.h"
@@ -76,11 +77,14 @@ JogadasDoJog::JogadasDoJog(const GameState& g)
 
 bool JogadasDoJog::pode(const std::string& code) const {
     if (soDuploSeis_)
-        return code == "66";
+        return eh(code, "66");
     if (!pontas_)
         return true;
-    return code.find(pontas_->esquerda) != std::string::npos ||
-           code.find(pontas_->direita) != std::string::npos;
+    // A code is two characters: looked at in place, not by a library call.
+    const auto tem = [&code](char c) {
+        return std::any_of(code.begin(), code.end(), [c](char x) { return x == c; });
+    };
+    return tem(pontas_->esquerda) || tem(pontas_->direita);
 }
 
 void IniciaMao(Frmmain& f) {

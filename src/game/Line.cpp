@@ -33,7 +33,7 @@ void AtualizaLinha(Frmmain& f, std::string_view tile, std::string& /*handText*/,
     const std::string_view d1 = tile.substr(0, 1), d2 = tile.substr(1, 1);
 
     bool accepted = false;
-    if (g.Lado == "Direito") {
+    if (eh(g.Lado, "Direito")) {
         if (g.Linha.empty()) {
             g.Linha = g.PedraAtual;
             accepted = true;
@@ -44,7 +44,7 @@ void AtualizaLinha(Frmmain& f, std::string_view tile, std::string& /*handText*/,
             g.Linha += g.PedraAtual;
             accepted = true;
         }
-    } else if (g.Lado == "Esquerdo" && !linhaVazia) {
+    } else if (eh(g.Lado, "Esquerdo") && !linhaVazia) {
         if (g.PontaEsquerda == d1 || g.PontaEsquerda == d2) {
             const bool direto = g.PontaEsquerda == d1;
             g.PedraAtual.assign(direto ? d2 : d1).append(direto ? d1 : d2).append(" ");

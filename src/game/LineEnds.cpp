@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "game/Texts.h"
 
 namespace dv {
 
@@ -17,8 +18,9 @@ std::optional<Pontas> PontasDaLinha(std::string_view linha) {
 void RecalculaPontas(GameState& g) {
     const std::optional<Pontas> p = PontasDaLinha(g.Linha);
     // Assigned in place: the two ends are read again at every move.
-    g.PontaEsquerda.assign(p ? 1 : 0, p ? p->esquerda : ' ');
-    g.PontaDireita.assign(p ? 1 : 0, p ? p->direita : ' ');
+    const char fim[2] = {p ? p->esquerda : ' ', p ? p->direita : ' '};
+    assignText(g.PontaEsquerda, std::string_view(fim, p ? 1 : 0));
+    assignText(g.PontaDireita, std::string_view(fim + 1, p ? 1 : 0));
 }
 
 }  // namespace dv

@@ -16,16 +16,32 @@ struct Sons {
     std::array<std::string, 5> joga, pega;
 };
 
+// a == b, compared in place: asked at every sound, mostly of a short folder
+// name the same as last time.
+bool mesmoTexto(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+// Once per folder: kept out of the way of the check made at every sound.
+[[gnu::cold]] void monta(Sons& s, const std::string& pasta) {
+    s.pasta = pasta;
+    s.embaralha = pasta + "/embaralha.wav";
+    for (int n = 1; n <= 4; ++n) {
+        s.joga[n] = pasta + "/joga" + std::to_string(n) + ".wav";
+        s.pega[n] = pasta + "/pega" + std::to_string(n) + ".wav";
+    }
+}
+
 const Sons& sons(const std::string& pasta) {
     static Sons s;
-    if (s.embaralha.empty() || s.pasta != pasta) {
-        s.pasta = pasta;
-        s.embaralha = pasta + "/embaralha.wav";
-        for (int n = 1; n <= 4; ++n) {
-            s.joga[n] = pasta + "/joga" + std::to_string(n) + ".wav";
-            s.pega[n] = pasta + "/pega" + std::to_string(n) + ".wav";
-        }
-    }
+    if (s.embaralha.empty() || !mesmoTexto(s.pasta, pasta))
+        monta(s, pasta);
     return s;
 }
 

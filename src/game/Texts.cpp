@@ -33,27 +33,56 @@ int marcados(std::uint64_t m) {
 // Sixteen bytes in the compiler's portable vectors (SSE2, NEON).
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 
-// A hand or line text copied once into a block with zeros after it, so that
-// it is read 16 bytes at a time with no partial block at its end. Zero never
-// is a character the rules count.
+// A hand or line text read 16 bytes at a time in place: whole blocks from
+// its start, then its last 16 bytes with the part already read masked off.
+// A text shorter than a block is copied once into one with zeros after it;
+// zero never is a character the rules count.
 class Bloco {
   public:
     static constexpr std::size_t kMax = 240;
-    // Only for texts of at most kMax bytes.
-    explicit Bloco(std::string_view s) : n_((s.size() + 15) / 16) {
-        std::memset(b_ + s.size(), 0, 17);
-        std::memcpy(b_, s.data(), s.size());
+    // Only for texts of at most kMax bytes; reads may look `extra` bytes past
+    // each block, as a pair does.
+    Bloco(std::string_view s, std::size_t extra) : p_(s.data()), n_(s.size()) {
+        if (n_ < 16 + extra) {
+            std::memset(curto_, 0, sizeof curto_);
+            std::memcpy(curto_, s.data(), n_);
+            p_ = curto_;
+            n_ = 16 + extra;
+            inteiros_ = 1;
+            resto_ = 0;
+        } else {
+            inteiros_ = (n_ - extra) / 16;
+            resto_ = (n_ - extra) % 16;
+        }
     }
-    int blocos() const { return static_cast<int>(n_); }
+    // Blocks read whole from the start.
+    std::size_t inteiros() const { return inteiros_; }
+    // Positions past the whole blocks still to read; 0 for none.
+    std::size_t resto() const { return resto_; }
     Bytes16 em(std::size_t at) const {
         Bytes16 v;
-        std::memcpy(&v, b_ + at, sizeof v);
+        std::memcpy(&v, p_ + at, sizeof v);
         return v;
+    }
+    // Where the text's last block starts: its last `resto` positions are the
+    // ones still to read, its first ones were read already and are masked off.
+    std::size_t fim(std::size_t extra) const { return n_ - extra - 16; }
+    Bytes16 mascara() const {
+        Bytes16 m;
+        std::memcpy(&m, kUltimos + resto_, sizeof m);
+        return m;
     }
 
   private:
+    // 0xFF in the last k bytes of the 16 read from kUltimos + k.
+    static constexpr unsigned char kUltimos[32] = {0,    0,    0,    0,    0,    0,    0,    0,
+                                                   0,    0,    0,    0,    0,    0,    0,    0,
+                                                   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const char* p_;
     std::size_t n_;
-    char b_[kMax + 32];
+    std::size_t inteiros_ = 0, resto_ = 0;
+    char curto_[48];
 };
 
 // The sum of the 16 counts of a vector in which the counts add up to less
@@ -69,21 +98,46 @@ Bytes16 todos(char c) {
     return Bytes16{} + static_cast<unsigned char>(c);
 }
 
-// Occurrences of c, or of the pair c then d, in a block; each block adds at
-// most 16 to a count, and a block holds at most 15 blocks' worth.
-int contaUm(const Bloco& b, char c) {
+// Occurrences of c, or of the pair c then d, in a text; each block adds at
+// most 16 to a count, and a text of kMax bytes holds at most 15 blocks.
+int contaUm(std::string_view s, char c) {
+    const Bloco b(s, 0);
     Bytes16 n{};
-    for (int k = 0; k < b.blocos(); ++k)
+    for (std::size_t k = 0; k < b.inteiros(); ++k)
         n -= reinterpret_cast<Bytes16>(b.em(16 * k) == todos(c));
+    if (b.resto() != 0)
+        n -= reinterpret_cast<Bytes16>(b.em(b.fim(0)) == todos(c)) & b.mascara();
     return soma(n);
 }
 
-int contaPar(const Bloco& b, char c, char d) {
+int contaPar(std::string_view s, char c, char d) {
+    const Bloco b(s, 1);
+    const auto pares = [&b, c, d](std::size_t at) {
+        return reinterpret_cast<Bytes16>((b.em(at) == todos(c)) & (b.em(at + 1) == todos(d)));
+    };
     Bytes16 n{};
-    for (int k = 0; k < b.blocos(); ++k) {
-        n -= reinterpret_cast<Bytes16>((b.em(16 * k) == todos(c)) & (b.em(16 * k + 1) == todos(d)));
-    }
+    for (std::size_t k = 0; k < b.inteiros(); ++k)
+        n -= pares(16 * k);
+    if (b.resto() != 0)
+        n -= pares(b.fim(1)) & b.mascara();
     return soma(n);
+}
+
+// The pairs c then d and d then c, in one pass.
+std::array<int, 2> contaParesNosDoisSentidos(std::string_view s, char c, char d) {
+    const Bloco b(s, 1);
+    Bytes16 cd{}, dc{};
+    const auto conta = [&b, &cd, &dc, c, d](std::size_t at, Bytes16 mascara) {
+        const Bytes16 x = b.em(at), y = b.em(at + 1);
+        cd -= reinterpret_cast<Bytes16>((x == todos(c)) & (y == todos(d))) & mascara;
+        dc -= reinterpret_cast<Bytes16>((x == todos(d)) & (y == todos(c))) & mascara;
+    };
+    const Bytes16 todas = todos(static_cast<char>(0xFF));
+    for (std::size_t k = 0; k < b.inteiros(); ++k)
+        conta(16 * k, todas);
+    if (b.resto() != 0)
+        conta(b.fim(1), b.mascara());
+    return {soma(cd), soma(dc)};
 }
 
 // A one in the byte of the digit '0' + d, for d from 0 to 6; nothing for
@@ -108,9 +162,9 @@ int ContaOcorrencias(std::string_view text, std::string_view part) {
     // pair found counts.
     const bool curto = text.size() <= Bloco::kMax;
     if (part.size() == 1 && part[0] != 0 && curto)
-        return contaUm(Bloco(text), part[0]);
+        return contaUm(text, part[0]);
     if (part.size() == 2 && part[0] != part[1] && part[0] != 0 && part[1] != 0 && curto)
-        return contaPar(Bloco(text), part[0], part[1]);
+        return contaPar(text, part[0], part[1]);
     const char* t = text.data();
     std::size_t i = 0;
     int n = 0;
@@ -134,6 +188,16 @@ int ContaOcorrencias(std::string_view text, std::string_view part) {
         ++n;
     }
     return n;
+}
+
+std::array<int, 2> ContaNosDoisSentidos(std::string_view text, std::string_view code) {
+    const bool par = code.size() == 2 && code[0] != code[1] && code[0] != 0 && code[1] != 0;
+    if (par && !text.empty() && text.size() <= Bloco::kMax)
+        return contaParesNosDoisSentidos(text, code[0], code[1]);
+    const int direto = ContaOcorrencias(text, code);
+    if (code.size() == 2 && code[0] == code[1])
+        return {direto, direto};
+    return {direto, ContaOcorrencias(text, reversed(code))};
 }
 
 std::array<int, 7> ContaDigitos(std::string_view text) {

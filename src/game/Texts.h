@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace dv {
 // Occurrences of part in text, from the left, not overlapping. An empty text
 // gives -1 and an empty part 0.
 int ContaOcorrencias(std::string_view text, std::string_view part);
+
+// ContaOcorrencias of a code and of the code turned end for end, in one pass
+// for a code of two different characters.
+std::array<int, 2> ContaNosDoisSentidos(std::string_view text, std::string_view code);
 
 // ContaOcorrencias(text, d) for the seven digits "0" to "6", in one pass.
 std::array<int, 7> ContaDigitos(std::string_view text);
@@ -36,6 +41,33 @@ inline void assignText(std::string& s, std::string_view v) {
     } else {
         std::char_traits<char>::move(s.data(), v.data(), v.size());
     }
+}
+
+// s == the word w. Its length is known here, so the comparison is made in
+// place; the rules compare their words at every move.
+template <std::size_t N>
+bool eh(std::string_view s, const char (&w)[N]) {
+    return s.size() == N - 1 && std::memcmp(s.data(), w, N - 1) == 0;
+}
+
+// s = " " + code, or " " + code turned end for end; code may lie inside s.
+// Written over s's own characters when the length allows: the tile being
+// placed is named so at every move.
+inline void pedraComBranco(std::string& s, std::string_view code, bool virada = false) {
+    char novo[16];
+    if (code.size() + 1 > sizeof novo) {
+        s = " " + (virada ? std::string(code.rbegin(), code.rend()) : std::string(code));
+        return;
+    }
+    novo[0] = ' ';
+    for (std::size_t i = 0; i < code.size(); ++i)
+        novo[i + 1] = virada ? code[code.size() - 1 - i] : code[i];
+    if (s.size() != code.size() + 1) {
+        s.assign(novo, code.size() + 1);
+        return;
+    }
+    for (std::size_t i = 0; i <= code.size(); ++i)
+        s[i] = novo[i];
 }
 
 // Every occurrence of from replaced by to.

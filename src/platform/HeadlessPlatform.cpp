@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -22,9 +21,33 @@ void HeadlessPlatform::DoEvents() {
     throwIfClosing();
 }
 
+namespace {
+
+std::uint64_t binade(double x) {
+    return std::bit_cast<std::uint64_t>(x) >> 52;
+}
+
+}  // namespace
+
 long HeadlessPlatform::passQuietRounds(int ms, long most) {
     if (closing())
         return 0;
+    // Mostly no input and no timer, asleep or not, comes before the last
+    // round, and the sums stay in one binade: the general path would pass
+    // every round and re-arm nothing.
+    const double fim = now_ + static_cast<double>(most) * ms;
+    if (fim < nextInputAt() && (armed_.empty() || armed_.front()->dueAt > fim) &&
+        binade(now_ + static_cast<double>(most + 1) * ms) == binade(now_)) {
+        now_ = fim;
+        yields += most;
+        return most;
+    }
+    return passRoundsUntilDue(ms, most);
+}
+
+long HeadlessPlatform::passRoundsUntilDue(int ms, long most) {
+    const double start = now_;
+    const auto at = [start, ms](long k) { return start + static_cast<double>(k) * ms; };
     double next = nextInputAt();
     // Timers asleep in the chain do not end a quiet stretch: they only keep
     // their beat. The first one awake does; the list is in due order.
@@ -35,8 +58,6 @@ long HeadlessPlatform::passQuietRounds(int ms, long most) {
         }
     }
     // The round that makes something due is left to Sleep and DoEvents.
-    const double start = now_;
-    const auto at = [start, ms](long k) { return start + static_cast<double>(k) * ms; };
     long n = most;
     // Usually nothing comes before the last round; otherwise the count is
     // estimated, then set exactly by the sums themselves.
@@ -50,13 +71,13 @@ long HeadlessPlatform::passQuietRounds(int ms, long most) {
     }
     // Within one binade every sum is exact, so n of Sleep's additions give
     // at(n); across a power of two they may round, and are made one by one.
-    const auto binade = [](double x) { return std::bit_cast<std::uint64_t>(x) >> 52; };
     if (binade(at(n + 1)) == binade(now_)) {
         // Each sleeping timer comes due at the first round at or after its
         // beat, and is re-armed from that round's time as a yield would.
         while (n > 0 && !armed_.empty() && armed_.front()->dueAt <= at(n)) {
             Timer& t = *armed_.front();
-            long k = std::max(1L, static_cast<long>(std::ceil((t.dueAt - start) / ms)));
+            // Estimated without the library's ceil, then set exactly below.
+            long k = std::max(1L, static_cast<long>((t.dueAt - start) / ms));
             while (k > 1 && at(k - 1) >= t.dueAt)
                 --k;
             while (at(k) < t.dueAt)

@@ -71,6 +71,8 @@ class HeadlessPlatform : public Platform {
         return (!armed_.empty() && armed_.front()->dueAt <= now_) ||
                (!inputs_.empty() && inputs_.top().at <= now_);
     }
+    // passQuietRounds when something may come before its last round.
+    long passRoundsUntilDue(int ms, long most);
     // waiting: the idle loop is firing, no input or chain of turns is running.
     void fireDue(bool waiting);
     void arm(Timer& t, double due);

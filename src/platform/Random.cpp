@@ -24,9 +24,7 @@ Random Random::fromTimeOfDay() {
     return r;
 }
 
-void Random::reseedFromTimeOfDay() {
-    if (!reseeds_)
-        return;
+void Random::reseedNow() {
     state_ = std::bit_cast<std::uint64_t>(secondsSinceMidnight());
 }
 

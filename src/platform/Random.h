@@ -21,11 +21,16 @@ class Random {
         z ^= z >> 31;
         return static_cast<double>(z >> 11) * 0x1.0p-53;
     }
-    void reseedFromTimeOfDay();
+    // Read at every sound and draw: only the generator that reseeds leaves here.
+    void reseedFromTimeOfDay() {
+        if (reseeds_)
+            reseedNow();
+    }
     // floor(next() * n): 0 .. n-1
     int below(int n) { return static_cast<int>(next() * n); }
 
   private:
+    void reseedNow();
     Random(std::uint64_t seed, bool reseeds) : state_(seed), reseeds_(reseeds) {}
     std::uint64_t state_;
     bool reseeds_;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "board/Arredonda.h"
 #include "board/Slide.h"
 
 namespace dv {
@@ -31,7 +32,7 @@ void JuntaPedras(Frmmain& f, Seat s) {
     TileRow& row = f.row(s);
     for (int i = f.indice(s) + 1; i <= 7; ++i) {
         if (f.naMao(s, i))
-            AjuntaPedra(f, s, row[i], static_cast<int>(std::nearbyint(row[i].*r.axis + r.pitch)));
+            AjuntaPedra(f, s, row[i], static_cast<int>(arredonda(row[i].*r.axis + r.pitch)));
     }
 }
 

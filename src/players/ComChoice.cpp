@@ -39,7 +39,7 @@ class Posicao {
             segura_[i] = f.naMao(s, i);
             // Written always and kept only when playable: no branch to guess.
             jogaveis_[n] = i;
-            n += segura_[i] && (cabe(a_[i]) || cabe(b_[i]));
+            n += segura_[i] & (cabe(a_[i]) | cabe(b_[i]));
         }
         nJogaveis_ = n;
     }
@@ -117,34 +117,51 @@ std::optional<int> buchaPrimeiro(const Posicao& p) {
     return std::nullopt;
 }
 
-// Lays the tile whose free digit is already n times on the line.
+// Lays the tile whose free digit is already n times on the line, trying the
+// scarce counts in order, then the slots, then the four ways a tile fits: a
+// right end by its first half, a left end by it, then the same by its second.
+// Every way is weighed into one number, its place in that order, and the
+// smallest wins, so that the hand's data leaves no branch to guess.
 std::optional<Jogada> numeroEscasso(const Posicao& p, const ComSeat& c) {
-    for (int n : c.escassos) {
-        for (int i : p) {
-            const int a = p.a(i), b = p.b(i);
-            if (a == p.R() && p.naLinha(b) == n)
-                return joga(i, "Direito");
-            if (a == p.L() && p.naLinha(b) == n)
-                return joga(i, "Esquerdo");
-            if (b == p.R() && p.naLinha(a) == n)
-                return joga(i, "Direito");
-            if (b == p.L() && p.naLinha(a) == n)
-                return joga(i, "Esquerdo");
+    // The count's place among the scarce ones; 3 when it is none of them.
+    const auto ordem = [&c](int n) {
+        return n == c.escassos[0] ? 0 : n == c.escassos[1] ? 1 : n == c.escassos[2] ? 2 : 3;
+    };
+    constexpr int kNenhuma = 4 * 8 * 4;
+    int melhor = kNenhuma;
+    int lugar = 0;
+    for (int i : p) {
+        const int a = p.a(i), b = p.b(i);
+        const int livreB = ordem(p.naLinha(b)), livreA = ordem(p.naLinha(a));
+        const int jeitos[4] = {a == p.R() ? livreB : 3, a == p.L() ? livreB : 3,
+                               b == p.R() ? livreA : 3, b == p.L() ? livreA : 3};
+        for (int k = 0; k < 4; ++k) {
+            const int peso = jeitos[k] == 3 ? kNenhuma : (jeitos[k] * 8 + lugar) * 4 + k;
+            melhor = std::min(melhor, peso);
         }
+        ++lugar;
     }
-    return std::nullopt;
+    if (melhor == kNenhuma)
+        return std::nullopt;
+    const int slot = *(p.begin() + (melhor / 4) % 8);
+    return joga(slot, melhor % 2 == 0 ? "Direito" : "Esquerdo");
 }
 
 // Keeps the free digit the seat holds most of; at n = 1 any playable tile.
+// Tried from n = 7 down, the first slot to reach the highest count found
+// wins, counts above 7 standing as 7.
 std::optional<int> numeroForte(const Posicao& p) {
-    for (int n = 7; n >= 1; --n) {
-        for (int i : p) {
-            const int a = p.a(i), b = p.b(i);
-            if ((p.cabe(b) && p.naMao(a) >= n) || (p.cabe(a) && p.naMao(b) >= n))
-                return i;
-        }
+    int melhor = 0, slot = 0;
+    for (int i : p) {
+        const int a = p.a(i), b = p.b(i);
+        const int forca =
+            std::min(7, std::max(p.cabe(b) ? p.naMao(a) : 0, p.cabe(a) ? p.naMao(b) : 0));
+        slot = forca > melhor ? i : slot;
+        melhor = std::max(melhor, forca);
     }
-    return std::nullopt;
+    if (melhor == 0)
+        return std::nullopt;
+    return slot;
 }
 
 }  // namespace
@@ -157,7 +174,7 @@ Jogada EscolheJogada(const Frmmain& f, Seat s) {
     }
     if (f.g.SaidaDuploSeis) {
         for (int i = 1; i <= 7; ++i) {
-            if (p.codigo(i) == "66") {
+            if (eh(p.codigo(i), "66")) {
                 Jogada j = joga(i);
                 j.duploSeis = true;
                 return j;

@@ -16,7 +16,7 @@ namespace dv {
 void ComMover(Frmmain& f, Seat s, int Index) {
     GameState& g = f.g;
     const std::string codigo = g.mao(s)[Index];
-    g.PedraAtual = " " + codigo;
+    pedraComBranco(g.PedraAtual, codigo);
     LadaDE(f, codigo);
     AtualizaLinha(f, codigo, g.pedras(s), g.mao(s)[Index]);
     MoveEvent e;

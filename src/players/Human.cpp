@@ -24,15 +24,8 @@ constexpr const char* kJogadaInvalida = "Jogada invalida";
 
 // A played tile stays in its slot; its code (either way round) is then on the line once.
 bool naLinha(const Frmmain& f, int Index) {
-    const std::string& code = f.g.MaoJog[Index];
-    if (ContaOcorrencias(f.g.Linha, code) == 1)
-        return true;
-    // A code is two digits; the other way round it is built on the stack.
-    if (code.size() == 2) {
-        const char back[2] = {code[1], code[0]};
-        return ContaOcorrencias(f.g.Linha, std::string_view(back, 2)) == 1;
-    }
-    return ContaOcorrencias(f.g.Linha, reversed(code)) == 1;
+    const auto [direto, virado] = ContaNosDoisSentidos(f.g.Linha, f.g.MaoJog[Index]);
+    return direto == 1 || virado == 1;
 }
 
 // While a placed tile is still on its way, the hand must not start a second play.
@@ -81,7 +74,7 @@ void refuse(Frmmain& f, int Index, MoveEvent& ev, bool messageFirst) {
 }
 
 bool openingRuleBroken(const Frmmain& f, const std::string& code) {
-    return JogDeveSairComDuploSeis(f.g) && code != "66";
+    return JogDeveSairComDuploSeis(f.g) && !eh(code, "66");
 }
 
 // Ends the play-in-progress guard however JogMover leaves.
@@ -164,7 +157,7 @@ void JogMover(Frmmain& f, int Index) {
     GameState& g = f.g;
     const std::string code = g.MaoJog[Index];
 
-    g.PedraAtual = " " + code;
+    pedraComBranco(g.PedraAtual, code);
     LadaDE(f, trim(g.PedraAtual));
     MoveEvent ev{Seat::Jog, Index, code, g.Lado, false, "", "", nullptr};
     if (openingRuleBroken(f, code)) {
@@ -178,7 +171,7 @@ void JogMover(Frmmain& f, int Index) {
         return;
     }
     removeAll(g.PedrasJog, code);
-    if (code == "66")
+    if (eh(code, "66"))
         g.SaidaDuploSeis = false;
     ev.accepted = true;
     ev.step = ColocaPedra(f, Index, f.Jog);

@@ -47,6 +47,37 @@ TEST(ContaOcorrencias, ALongTextCountsAsAShortOne) {
     EXPECT_EQ(ContaOcorrencias(longo, "0 "), 40);
 }
 
+// Counted left to right without overlap, the plain way.
+int contaSimples(std::string_view text, std::string_view part) {
+    if (text.empty())
+        return -1;
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+TEST(ContaOcorrencias, EveryLengthAroundTheBlocksCountsAsAPlainSearch) {
+    // Texts are read in blocks of 16 with a masked tail: every length up to
+    // a long line, hits at both ends of each block.
+    const std::string linha =
+        "12 21 11 12 31 21 12 22 13 12 21 11 12 31 21 12 22 13 12 21 11 12 31";
+    for (std::size_t n = 0; n <= linha.size(); ++n) {
+        const std::string_view text(linha.data(), n);
+        for (const char* part : {"1", "12", "21", "11"}) {
+            EXPECT_EQ(ContaOcorrencias(text, part), contaSimples(text, part))
+                << '"' << text << "\" / " << part;
+        }
+        for (const char* code : {"12", "13", "11"}) {
+            const std::string virado{code[1], code[0]};
+            const std::array<int, 2> n2 = ContaNosDoisSentidos(text, code);
+            EXPECT_EQ(n2[0], contaSimples(text, code)) << '"' << text << "\" / " << code;
+            EXPECT_EQ(n2[1], contaSimples(text, virado)) << '"' << text << "\" / " << code;
+        }
+    }
+}
+
 TEST(ContaDigitos, AgreesWithCountingEachDigit) {
     std::string longo;
     for (int k = 0; k < 30; ++k)
@@ -59,6 +90,28 @@ TEST(ContaDigitos, AgreesWithCountingEachDigit) {
                 << '"' << text << "\" digit " << d;
         }
     }
+}
+
+TEST(PedraComBranco, NamesTheTileWithItsBlankWhateverWasThere) {
+    struct Case {
+        std::string before;
+        const char* code;
+        bool virada;
+        const char* after;
+    } cases[] = {
+        {" 12", "34", false, " 34"},  // the same length, written in place
+        {"", "34", false, " 34"},
+        {" 1234", "56", true, " 65"},
+        {" 66", "66", true, " 66"},
+    };
+    for (Case& c : cases) {
+        pedraComBranco(c.before, c.code, c.virada);
+        EXPECT_EQ(c.before, c.after) << c.code;
+    }
+    // The code may be read from the text it replaces.
+    std::string pedra = " 25";
+    pedraComBranco(pedra, trim(pedra), true);
+    EXPECT_EQ(pedra, " 52");
 }
 
 TEST(HandText, OnlyBlanksMeansNoTileLeft) {

@@ -109,6 +109,11 @@ void StandIn::newGame(double delay) {
 }
 
 bool StandIn::takeTile() {
+    // Asked at every decision, and through most of a hand no tile is left
+    // face down: that is settled before any list is made.
+    if (std::none_of(f_.PedrasEm.begin(), f_.PedrasEm.end(),
+                     [](const Control& t) { return t.Visible; }))
+        return false;
     Few<28> shown;
     for (int i = 0; i < 28; ++i)
         shown.push_back_if(i, f_.PedrasEm[i].Visible);
@@ -174,13 +179,17 @@ void StandIn::drag(int slot, double left, double top, double delay) {
         holding_ = true;
         Jog_MouseDown(f_, slot, 1, 0, X, Y);
     });
-    Frmmain& f = f_;
-    at(delay + 40, [&f, slot, left, top] {
-        const Control& t = f.Jog[slot];
+    // The target waits in a small ring, so that the move's capture stays
+    // as small as the others'; one drag's inputs end before the next is planned.
+    const int n = static_cast<int>(proximoAlvo_++ % alvos_.size());
+    alvos_[n] = {left, top};
+    at(delay + 40, [this, slot, n] {
+        const Control& t = f_.Jog[slot];
         if (!live(t))
             return;
-        Jog_MouseMove(f, slot, 1, 0, static_cast<float>(X + left - t.Left),
-                      static_cast<float>(Y + top - t.Top));
+        const Lugar& alvo = alvos_[n];
+        Jog_MouseMove(f_, slot, 1, 0, static_cast<float>(X + alvo.Left - t.Left),
+                      static_cast<float>(Y + alvo.Top - t.Top));
     });
     at(delay + 80, [this, slot] {
         holding_ = false;

@@ -4,6 +4,8 @@
 // and then at any other moment. Every choice comes from its seeded generator.
 #pragma once
 
+#include <array>
+
 #include "game/Frmmain.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/Random.h"
@@ -42,6 +44,8 @@ class StandIn {
     Random rnd_;
     double last_ = 0;
     bool holding_ = false;
+    std::array<Lugar, 4> alvos_{};  // where the pending drags go
+    unsigned proximoAlvo_ = 0;
     bool declined_ = false;
 };
 
