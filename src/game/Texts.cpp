@@ -264,9 +264,39 @@ std::string replaceAll(std::string_view s, std::string_view from, std::string_vi
     return out;
 }
 
+namespace {
+
+// removeAll of a two-character code, the hand texts' case at every move: one
+// pass that copies what it keeps, without a library search per occurrence.
+// Left to right, a match skips both its characters, as find does from there.
+void removeCode(std::string& s, char a, char b) {
+    char* p = s.data();
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i + 1 < n && !(p[i] == a && p[i + 1] == b))
+        ++i;
+    if (i + 1 >= n)
+        return;
+    std::size_t out = i;
+    while (i < n) {
+        if (i + 1 < n && p[i] == a && p[i + 1] == b) {
+            i += 2;
+            continue;
+        }
+        p[out++] = p[i++];
+    }
+    s.resize(out);
+}
+
+}  // namespace
+
 void removeAll(std::string& s, std::string_view part) {
     if (part.empty())
         return;
+    if (part.size() == 2) {
+        removeCode(s, part[0], part[1]);
+        return;
+    }
     std::size_t pos = s.find(part);
     if (pos == std::string::npos)
         return;
