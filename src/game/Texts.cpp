@@ -267,8 +267,9 @@ std::string replaceAll(std::string_view s, std::string_view from, std::string_vi
 namespace {
 
 // removeAll of a two-character code, the hand texts' case at every move: one
-// pass that copies what it keeps, without a library search per occurrence.
-// Left to right, a match skips both its characters, as find does from there.
+// pass that copies what it keeps, without a library search or move per
+// occurrence. Left to right, a match skips both its characters, as find does
+// from there.
 void removeCode(std::string& s, char a, char b) {
     char* p = s.data();
     const std::size_t n = s.size();
@@ -314,10 +315,17 @@ void removeAll(std::string& s, std::string_view part) {
 }
 
 void MontaTextoMao(const Hand& slots, std::string& text) {
-    text.clear();
+    // Sized once and written in place: an append per piece costs more than
+    // the copy, at every deal and take.
+    std::size_t n = 7;
+    for (int i = 1; i <= 7; ++i)
+        n += slots[i].size();
+    text.resize(n);
+    char* p = text.data();
     for (int i = 1; i <= 7; ++i) {
-        text += slots[i];
-        text += ' ';
+        std::memcpy(p, slots[i].data(), slots[i].size());
+        p += slots[i].size();
+        *p++ = ' ';
     }
 }
 
