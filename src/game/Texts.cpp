@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -222,8 +223,17 @@ std::array<int, 7> ContaDigitos(std::string_view text) {
     if (i < text.size())
         par += kUmDigito[static_cast<unsigned char>(text[i])];
     const std::uint64_t todas = par + impar;
-    for (int d = 0; d < 7; ++d)
-        n[d] = static_cast<int>((todas >> (8 * d)) & 0xFF);
+    if constexpr (std::endian::native == std::endian::little) {
+        // The seven byte counters widened to ints all at once (unpacks on
+        // SSE2), not shifted out one by one; digit d is byte d in memory.
+        using Bytes8 = unsigned char __attribute__((vector_size(8)));
+        using Ints8 = int __attribute__((vector_size(32)));
+        const Ints8 largos = __builtin_convertvector(std::bit_cast<Bytes8>(todas), Ints8);
+        std::memcpy(n.data(), &largos, sizeof n);
+    } else {
+        for (int d = 0; d < 7; ++d)
+            n[d] = static_cast<int>((todas >> (8 * d)) & 0xFF);
+    }
     return n;
 }
 
@@ -240,14 +250,6 @@ bool soBrancos(std::string_view s) {
             return false;
     }
     return true;
-}
-
-std::string_view trim(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    std::size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
 }
 
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
