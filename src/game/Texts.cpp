@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -223,17 +222,8 @@ std::array<int, 7> ContaDigitos(std::string_view text) {
     if (i < text.size())
         par += kUmDigito[static_cast<unsigned char>(text[i])];
     const std::uint64_t todas = par + impar;
-    if constexpr (std::endian::native == std::endian::little) {
-        // The seven byte counters widened to ints all at once (unpacks on
-        // SSE2), not shifted out one by one; digit d is byte d in memory.
-        using Bytes8 = unsigned char __attribute__((vector_size(8)));
-        using Ints8 = int __attribute__((vector_size(32)));
-        const Ints8 largos = __builtin_convertvector(std::bit_cast<Bytes8>(todas), Ints8);
-        std::memcpy(n.data(), &largos, sizeof n);
-    } else {
-        for (int d = 0; d < 7; ++d)
-            n[d] = static_cast<int>((todas >> (8 * d)) & 0xFF);
-    }
+    for (int d = 0; d < 7; ++d)
+        n[d] = static_cast<int>((todas >> (8 * d)) & 0xFF);
     return n;
 }
 
@@ -266,40 +256,9 @@ std::string replaceAll(std::string_view s, std::string_view from, std::string_vi
     return out;
 }
 
-namespace {
-
-// removeAll of a two-character code, the hand texts' case at every move: one
-// pass that copies what it keeps, without a library search or move per
-// occurrence. Left to right, a match skips both its characters, as find does
-// from there.
-void removeCode(std::string& s, char a, char b) {
-    char* p = s.data();
-    const std::size_t n = s.size();
-    std::size_t i = 0;
-    while (i + 1 < n && !(p[i] == a && p[i + 1] == b))
-        ++i;
-    if (i + 1 >= n)
-        return;
-    std::size_t out = i;
-    while (i < n) {
-        if (i + 1 < n && p[i] == a && p[i + 1] == b) {
-            i += 2;
-            continue;
-        }
-        p[out++] = p[i++];
-    }
-    s.resize(out);
-}
-
-}  // namespace
-
 void removeAll(std::string& s, std::string_view part) {
     if (part.empty())
         return;
-    if (part.size() == 2) {
-        removeCode(s, part[0], part[1]);
-        return;
-    }
     std::size_t pos = s.find(part);
     if (pos == std::string::npos)
         return;
