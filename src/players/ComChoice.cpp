@@ -62,9 +62,9 @@ class Posicao {
 
   private:
     static constexpr int kNenhum = -1;
-    // The digit counts of a text, indexed by digit + 1; [0] is what counting
-    // the empty text gives, for a half or an end that is missing: 0, or -1
-    // in an empty text.
+    // The digit counts of a text, indexed by digit + 1; [0], for a half or
+    // an end that is missing, is ContaOcorrencias(texto, "") without the
+    // call: 0, or -1 in an empty text, as its test pins it.
     static void conta(std::string_view texto, std::array<int, 8>& n) {
         const std::array<int, 7> d = ContaDigitos(texto);
         n[0] = texto.empty() ? -1 : 0;
