@@ -4,23 +4,30 @@
 #include <string>
 
 #include "game/GameState.h"
-#include "game/Texts.h"
 
 namespace dv {
 
-std::optional<Pontas> PontasDaLinha(std::string_view linha) {
-    const std::size_t first = linha.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    return Pontas{linha[first], linha[linha.find_last_not_of(' ')]};
+namespace {
+
+// end = the digit c, or empty when the line has none. Written over end's own
+// character when it has one: the two ends are read again at every move. The
+// digit is passed by value, not through a text built on the stack, whose
+// bytes stored one by one and read back as a word stall the processor.
+void poeFim(std::string& end, bool tem, char c) {
+    if (!tem)
+        end.clear();
+    else if (end.size() == 1)
+        end[0] = c;
+    else
+        end.assign(1, c);
 }
+
+}  // namespace
 
 void RecalculaPontas(GameState& g) {
     const std::optional<Pontas> p = PontasDaLinha(g.Linha);
-    // Assigned in place: the two ends are read again at every move.
-    const char fim[2] = {p ? p->esquerda : ' ', p ? p->direita : ' '};
-    assignText(g.PontaEsquerda, std::string_view(fim, p ? 1 : 0));
-    assignText(g.PontaDireita, std::string_view(fim + 1, p ? 1 : 0));
+    poeFim(g.PontaEsquerda, p.has_value(), p ? p->esquerda : ' ');
+    poeFim(g.PontaDireita, p.has_value(), p ? p->direita : ' ');
 }
 
 }  // namespace dv

@@ -242,14 +242,6 @@ bool soBrancos(std::string_view s) {
     return true;
 }
 
-std::string_view trim(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos)
-        return {};
-    std::size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
     if (from.empty())
         return std::string(s);
@@ -284,10 +276,17 @@ void removeAll(std::string& s, std::string_view part) {
 }
 
 void MontaTextoMao(const Hand& slots, std::string& text) {
-    text.clear();
+    // Sized once and written in place: an append per piece costs more than
+    // the copy, at every deal and take.
+    std::size_t n = 7;
+    for (int i = 1; i <= 7; ++i)
+        n += slots[i].size();
+    text.resize(n);
+    char* p = text.data();
     for (int i = 1; i <= 7; ++i) {
-        text += slots[i];
-        text += ' ';
+        std::memcpy(p, slots[i].data(), slots[i].size());
+        p += slots[i].size();
+        *p++ = ' ';
     }
 }
 

@@ -25,8 +25,19 @@ std::array<int, 7> ContaDigitos(std::string_view text);
 // Nothing but blanks, or nothing at all: a hand text with no tile left.
 bool soBrancos(std::string_view s);
 
-// Blanks removed from both ends: a view into s.
-std::string_view trim(std::string_view s);
+// Blanks removed from both ends: a view into s, or an empty view of nothing
+// when s is all blanks. Inline: the rules trim the line and the tile at
+// every move, and the texts are short.
+inline std::string_view trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ')
+        ++b;
+    if (b == e)
+        return {};
+    while (s[e - 1] == ' ')
+        --e;
+    return {s.data() + b, e - b};
+}
 
 // s = v. When the lengths agree the characters are copied over s's own, so
 // the codes and words assigned again and again skip the library's general

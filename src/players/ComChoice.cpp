@@ -16,22 +16,16 @@ namespace dv {
 namespace {
 
 // The position as the rules weigh it, read once per turn: each tile's halves
-// as numbers, and the hand and line counts of every digit.
+// as numbers, and the hand's count of every digit.
 class Posicao {
   public:
-    Posicao(const Frmmain& f, Seat s) : mao_(f.g.mao(s)) {
+    Posicao(const Frmmain& f, Seat s) : mao_(f.g.mao(s)), linha_(f.g.Linha) {
         const std::string& linha = f.g.Linha;
         if (const std::optional<Pontas> p = PontasDaLinha(linha)) {
             L_ = digito(p->esquerda);
             R_ = digito(p->direita);
         }
-        const std::string& texto = f.g.pedras(s);
-        const std::array<int, 7> mao = ContaDigitos(texto), naLinha = ContaDigitos(linha);
-        // [0] is the empty text's count, for a half or an end that is missing.
-        naMao_[0] = ContaOcorrencias(texto, "");
-        naLinha_[0] = ContaOcorrencias(linha, "");
-        std::copy(mao.begin(), mao.end(), naMao_.begin() + 1);
-        std::copy(naLinha.begin(), naLinha.end(), naLinha_.begin() + 1);
+        conta(f.g.pedras(s), naMao_);
         int n = 0;
         for (int i = 1; i <= 7; ++i) {
             a_[i] = metade(mao_[i], 0);
@@ -51,7 +45,13 @@ class Posicao {
     int b(int i) const { return b_[i]; }
     bool bucha(int i) const { return a_[i] == b_[i]; }
     int naMao(int d) const { return naMao_[d + 1]; }
-    int naLinha(int d) const { return naLinha_[d + 1]; }
+    // The line's counts, read only by the rule that weighs them: most turns
+    // end before it, on a pass or a double.
+    std::array<int, 8> naLinha() const {
+        std::array<int, 8> n;
+        conta(linha_, n);
+        return n;
+    }
     bool segura(int i) const { return segura_[i]; }
     bool cabe(int d) const { return d == L_ || d == R_; }
     // The slots that could be laid now, lowest first: the rules that look
@@ -62,6 +62,14 @@ class Posicao {
 
   private:
     static constexpr int kNenhum = -1;
+    // The digit counts of a text, indexed by digit + 1; [0], for a half or
+    // an end that is missing, is ContaOcorrencias(texto, "") without the
+    // call: 0, or -1 in an empty text, as its test pins it.
+    static void conta(std::string_view texto, std::array<int, 8>& n) {
+        const std::array<int, 7> d = ContaDigitos(texto);
+        n[0] = texto.empty() ? -1 : 0;
+        std::copy(d.begin(), d.end(), n.begin() + 1);
+    }
     static int digito(char c) { return c - '0'; }
     // A half that is missing counts as the empty text does.
     static int metade(const std::string& codigo, std::size_t k) {
@@ -69,9 +77,10 @@ class Posicao {
     }
 
     const Hand& mao_;
+    std::string_view linha_;
     int L_ = kNenhum, R_ = kNenhum;
     // Indexed by digit + 1, so that kNenhum reads [0].
-    std::array<int, 8> naMao_{}, naLinha_{};
+    std::array<int, 8> naMao_{};
     std::array<int, 8> a_{}, b_{};
     std::array<bool, 8> segura_{};
     std::array<int, 7> jogaveis_{};
@@ -130,9 +139,10 @@ std::optional<Jogada> numeroEscasso(const Posicao& p, const ComSeat& c) {
     constexpr int kNenhuma = 4 * 8 * 4;
     int melhor = kNenhuma;
     int lugar = 0;
+    const std::array<int, 8> naLinha = p.naLinha();
     for (int i : p) {
         const int a = p.a(i), b = p.b(i);
-        const int livreB = ordem(p.naLinha(b)), livreA = ordem(p.naLinha(a));
+        const int livreB = ordem(naLinha[b + 1]), livreA = ordem(naLinha[a + 1]);
         const int jeitos[4] = {a == p.R() ? livreB : 3, a == p.L() ? livreB : 3,
                                b == p.R() ? livreA : 3, b == p.L() ? livreA : 3};
         for (int k = 0; k < 4; ++k) {
