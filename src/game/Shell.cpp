@@ -16,18 +16,6 @@ struct Sons {
     std::array<std::string, 5> joga, pega;
 };
 
-// a == b, compared in place: asked at every sound, mostly of a short folder
-// name the same as last time.
-bool mesmoTexto(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
-}
-
 // Once per folder: kept out of the way of the check made at every sound.
 [[gnu::cold]] void monta(Sons& s, const std::string& pasta) {
     s.pasta = pasta;
@@ -40,7 +28,7 @@ bool mesmoTexto(const std::string& a, const std::string& b) {
 
 const Sons& sons(const std::string& pasta) {
     static Sons s;
-    if (s.embaralha.empty() || !mesmoTexto(s.pasta, pasta))
+    if (s.embaralha.empty() || s.pasta != pasta)
         monta(s, pasta);
     return s;
 }

@@ -55,18 +55,26 @@ TEST(HeadlessPlatform, TimersAndInputRunInVirtualTime) {
     EXPECT_EQ(ticks, (std::vector<double>{110, 210}));
 }
 
+// A timer that rests after each tick, and when it ticked.
+struct RestingTimer {
+    explicit RestingTimer(HeadlessPlatform& p)
+        : t(p, 100, [this, &p] {
+              ticks.push_back(p.now());
+              t.rest();
+          }) {
+        t.setEnabled(true);
+    }
+    std::vector<double> ticks;
+    Timer t;
+};
+
 // A timer that rests after each tick: off while the idle loop waits, back on
 // the beat it had at the next input; inside a running chain it keeps ticking.
 TEST(HeadlessPlatform, ARestingTimerKeepsItsBeatUntilTheNextInput) {
     HeadlessPlatform p;
-    std::vector<double> ticks;
-    Timer t(p, 100, [&] {
-        ticks.push_back(p.now());
-        t.rest();
-    });
-    t.setEnabled(true);
+    RestingTimer r(p);
     p.runUntil(1000);
-    EXPECT_EQ(ticks, std::vector<double>{100});
+    EXPECT_EQ(r.ticks, std::vector<double>{100});
     EXPECT_TRUE(p.armedTimers().empty());
 
     // The input at 1050 wakes it, due at 1100 as if it had ticked all along;
@@ -78,7 +86,7 @@ TEST(HeadlessPlatform, ARestingTimerKeepsItsBeatUntilTheNextInput) {
         }
     });
     p.runUntil(2000);
-    EXPECT_EQ(ticks, (std::vector<double>{100, 1100, 1200}));
+    EXPECT_EQ(r.ticks, (std::vector<double>{100, 1100, 1200}));
     EXPECT_TRUE(p.armedTimers().empty());
 }
 
@@ -87,12 +95,7 @@ TEST(HeadlessPlatform, ARestingTimerKeepsItsBeatUntilTheNextInput) {
 // beat. The idle loop then lets it rest as before.
 TEST(HeadlessPlatform, ATimerRestedInAChainKeepsItsBeatWithoutTicking) {
     HeadlessPlatform p;
-    std::vector<double> ticks;
-    Timer t(p, 100, [&] {
-        ticks.push_back(p.now());
-        t.rest();
-    });
-    t.setEnabled(true);
+    RestingTimer r(p);
     long quiet = 0;
     p.schedule(50, [&] {
         for (int i = 0; i < 6; ++i) {
@@ -101,7 +104,7 @@ TEST(HeadlessPlatform, ATimerRestedInAChainKeepsItsBeatWithoutTicking) {
         }
         quiet = p.passQuietRounds(5, 40);
         EXPECT_EQ(p.now(), 310);
-        t.wake();
+        r.t.wake();
         for (int i = 0; i < 10; ++i) {
             p.Sleep(10);
             p.DoEvents();
@@ -111,7 +114,7 @@ TEST(HeadlessPlatform, ATimerRestedInAChainKeepsItsBeatWithoutTicking) {
     EXPECT_EQ(quiet, 40);
     // 100 in the chain; 200 and 300 passed asleep; 400 on the kept beat
     // after the wake (not 410); 500 in the idle loop, where it rests.
-    EXPECT_EQ(ticks, (std::vector<double>{100, 400, 500}));
+    EXPECT_EQ(r.ticks, (std::vector<double>{100, 400, 500}));
     EXPECT_TRUE(p.armedTimers().empty());
 }
 
